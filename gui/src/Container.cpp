@@ -1,0 +1,56 @@
+#include "gui/Container.h"
+
+#include <algorithm>
+
+namespace gui {
+
+void Container::Add(Widget::Ptr widget) {
+  if (!widget || widget->GetParent() == this) return;
+  // A widget cannot hold itself or one of its ancestors.
+  for (const Widget* w = this; w; w = w->GetParent()) {
+    if (w == widget.get()) return;
+  }
+  if (Container* previous = widget->GetParent()) previous->Remove(widget);
+  m_children.push_back(widget);
+  widget->SetParent(this);
+  OnChildAdded();
+  Invalidate();
+}
+
+void Container::Remove(Widget::Ptr widget) {
+  const auto found = std::find(m_children.begin(), m_children.end(), widget);
+  if (found == m_children.end()) return;
+  const std::size_t index = static_cast<std::size_t>(found - m_children.begin());
+  m_children.erase(found);
+  widget->SetParent(nullptr);
+  OnChildRemoved(index);
+  Invalidate();
+}
+
+void Container::RemoveAll() {
+  if (m_children.empty()) return;
+  for (std::size_t i = m_children.size(); i-- > 0;) {
+    m_children[i]->SetParent(nullptr);
+    OnChildRemoved(i);
+  }
+  m_children.clear();
+  Invalidate();
+}
+
+const std::vector<Widget::Ptr>& Container::GetChildren() const { return m_children; }
+
+Widget::Ptr Container::GetWidgetAt(const sf::Vector2f& point) {
+  if (!IsLocallyVisible()) return nullptr;
+  const sf::FloatRect& own = GetLayoutRect();
+  const bool inside = point.x >= 0.f && point.y >= 0.f && point.x < own.width && point.y < own.height;
+  if (!inside && ClipsChildren()) return nullptr;
+  // Later children lie on top.
+  for (auto child = m_children.rbegin(); child != m_children.rend(); ++child) {
+    if (!(*child)->IsLocallyVisible()) continue;
+    const sf::FloatRect& area = (*child)->GetLayoutRect();
+    if (Widget::Ptr hit = (*child)->GetWidgetAt(point - sf::Vector2f(area.left, area.top))) return hit;
+  }
+  return inside ? shared_from_this() : nullptr;
+}
+
+}  // namespace gui

@@ -1,0 +1,233 @@
+#include "Renderer.h"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/View.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Appearance.h"
+#include "Font.h"
+#include "RenderCache.h"
+#include "TextLayout.h"
+#include "Theme.h"
+#include "gui/Container.h"
+#include "gui/Desktop.h"
+
+namespace gui {
+
+namespace {
+constexpr int kFontSlots = 1000000;  // font slots after picture slots, so text lies over pictures
+const sf::FloatRect kNoClip(-1e7f, -1e7f, 2e7f, 2e7f);
+
+sf::Vector2f rounded(const sf::Vector2f& v) { return sf::Vector2f(std::round(v.x), std::round(v.y)); }
+}  // namespace
+
+void Renderer::Display(sf::RenderTarget& target) {
+  const sf::View previous = target.getView();
+  const sf::Vector2u size = target.getSize();
+  target.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y))));
+  const unsigned generation = Theme::Get().GetGeneration();
+  for (Desktop* desktop : Desktop::GetAll()) {
+    for (const Widget::Ptr& widget : desktop->GetWidgets()) {
+      if (!widget->IsLocallyVisible()) {
+        // Hidden windows (old notes, say) give their texture back; showing one builds it again.
+        widget->GetRenderCache().reset();
+        continue;
+      }
+      widget->UpdateLayout();
+      std::unique_ptr<RenderCache>& cache = widget->GetRenderCache();
+      if (!cache) cache = std::make_unique<RenderCache>();
+      if (widget->NeedsRedraw() || cache->themeGeneration != generation) {
+        Build(*widget, *cache);
+        widget->ClearRedraw();
+      }
+      const sf::FloatRect& area = widget->GetLayoutRect();
+      sf::RenderStates states;
+      states.transform.translate(rounded(sf::Vector2f(area.left, area.top)));
+      cache->Draw(target, states);
+    }
+  }
+  target.setView(previous);
+}
+
+void Renderer::Build(const Widget& root, RenderCache& cache) {
+  cache.Clear();
+  cache.themeGeneration = Theme::Get().GetGeneration();
+  m_cache = &cache;
+  m_fonts.clear();
+  m_textures.clear();
+  m_placed.clear();
+  DrawWidget(root, sf::Vector2f(), Position{}, kNoClip);
+  const sf::FloatRect& area = root.GetLayoutRect();
+  cache.Finish(sf::Vector2f(area.width, area.height));
+  m_cache = nullptr;
+}
+
+Renderer::Position Renderer::DrawWidget(const Widget& widget, const sf::Vector2f& offset, Position floor,
+                                        const sf::FloatRect& clip) {
+  m_offset = offset;
+  m_current = floor;
+  m_clip = clip;
+  const std::size_t ownStart = m_placed.size();
+  widget.Draw(*this);
+  const std::size_t ownEnd = m_placed.size();
+  Position top = m_current;
+
+  if (const auto* container = dynamic_cast<const Container*>(&widget)) {
+    const sf::FloatRect& area = widget.GetLayoutRect();
+    sf::FloatRect childClip = clip;
+    bool visible = true;
+    if (container->ClipsChildren()) {
+      visible = clip.intersects(sf::FloatRect(offset.x, offset.y, area.width, area.height), childClip);
+    }
+    const bool overlapping = container->ChildrenMayOverlap();
+    std::vector<Placed> siblings;
+    for (const Widget::Ptr& child : container->GetChildren()) {
+      if (!visible) break;
+      if (!child->IsLocallyVisible()) continue;
+      const sf::FloatRect& local = child->GetLayoutRect();
+      if (local.width <= 0.f || local.height <= 0.f) continue;
+      const sf::FloatRect rect(offset.x + local.left, offset.y + local.top, local.width, local.height);
+      if (!rect.intersects(childClip)) continue;
+      // The child goes above whatever of its parent and earlier siblings it covers.
+      Position childFloor = floor;
+      for (std::size_t k = ownStart; k < ownEnd; ++k) {
+        if (m_placed[k].rect.intersects(rect)) childFloor = std::max(childFloor, m_placed[k].position);
+      }
+      for (const Placed& sibling : siblings) {
+        if (sibling.rect.intersects(rect)) childFloor = std::max(childFloor, sibling.position);
+      }
+      const Position childTop = DrawWidget(*child, sf::Vector2f(rect.left, rect.top), childFloor, childClip);
+      if (overlapping) siblings.push_back(Placed{rect, childTop});
+      top = std::max(top, childTop);
+    }
+  }
+  m_placed.resize(ownStart);
+  return top;
+}
+
+std::vector<sf::Vertex>& Renderer::Place(int slot, const sf::FloatRect& rect, const sf::Texture* texture,
+                                         const Font* font, unsigned fontSize) {
+  const Position position = slot >= m_current.slot ? Position{m_current.layer, slot}
+                                                   : Position{m_current.layer + 1, slot};
+  m_current = position;
+  m_placed.push_back(Placed{rect, position});
+  return m_cache->GetBatch(position.layer, position.slot, texture, font, fontSize);
+}
+
+void Renderer::AddQuad(std::vector<sf::Vertex>& vertices, sf::FloatRect rect, sf::FloatRect texture,
+                       sf::Color color) const {
+  sf::FloatRect shown;
+  if (!rect.intersects(m_clip, shown)) return;
+  if (texture.width != 0.f && texture.height != 0.f && shown != rect) {
+    const float sx = texture.width / rect.width;
+    const float sy = texture.height / rect.height;
+    texture = sf::FloatRect(texture.left + (shown.left - rect.left) * sx, texture.top + (shown.top - rect.top) * sy,
+                            shown.width * sx, shown.height * sy);
+  }
+  const float l = shown.left, t = shown.top, r = shown.left + shown.width, b = shown.top + shown.height;
+  const float u0 = texture.left, v0 = texture.top, u1 = texture.left + texture.width, v1 = texture.top + texture.height;
+  vertices.emplace_back(sf::Vector2f(l, t), color, sf::Vector2f(u0, v0));
+  vertices.emplace_back(sf::Vector2f(r, t), color, sf::Vector2f(u1, v0));
+  vertices.emplace_back(sf::Vector2f(l, b), color, sf::Vector2f(u0, v1));
+  vertices.emplace_back(sf::Vector2f(l, b), color, sf::Vector2f(u0, v1));
+  vertices.emplace_back(sf::Vector2f(r, t), color, sf::Vector2f(u1, v0));
+  vertices.emplace_back(sf::Vector2f(r, b), color, sf::Vector2f(u1, v1));
+}
+
+void Renderer::DrawRect(const sf::FloatRect& rect, sf::Color color) {
+  if (color.a == 0 || rect.width <= 0.f || rect.height <= 0.f) return;
+  const sf::FloatRect placed(rect.left + m_offset.x, rect.top + m_offset.y, rect.width, rect.height);
+  sf::FloatRect shown;
+  if (!placed.intersects(m_clip, shown)) return;
+  AddQuad(Place(0, shown, nullptr, nullptr, 0), placed, sf::FloatRect(), color);
+}
+
+void Renderer::DrawFrame(const sf::FloatRect& rect, const Appearance& look) {
+  const float b = std::min({look.borderWidth, rect.width / 2.f, rect.height / 2.f});
+  if (b <= 0.f || look.borderColor.a == 0) {
+    DrawRect(rect, look.backgroundColor);
+    return;
+  }
+  const sf::Color c = look.borderColor;
+  const sf::FloatRect inner(rect.left + b, rect.top + b, rect.width - 2.f * b, rect.height - 2.f * b);
+  if (look.backgroundColor.a == 255) {
+    // Opaque: the border as one quad with the background over its middle (fewer, larger triangles).
+    DrawRect(rect, c);
+    DrawRect(inner, look.backgroundColor);
+    return;
+  }
+  DrawRect(rect, look.backgroundColor);
+  DrawRect(sf::FloatRect(rect.left, rect.top, rect.width, b), c);
+  DrawRect(sf::FloatRect(rect.left, rect.top + rect.height - b, rect.width, b), c);
+  DrawRect(sf::FloatRect(rect.left, rect.top + b, b, rect.height - 2.f * b), c);
+  DrawRect(sf::FloatRect(rect.left + rect.width - b, rect.top + b, b, rect.height - 2.f * b), c);
+}
+
+Renderer::FontSlot& Renderer::SlotOf(const Font* font, unsigned size) {
+  for (FontSlot& slot : m_fonts) {
+    if (slot.font == font && slot.size == size) return slot;
+  }
+  m_fonts.push_back(FontSlot{font, size, kFontSlots + static_cast<int>(m_fonts.size()),
+                             std::vector<const sf::Glyph*>(128, nullptr)});
+  return m_fonts.back();
+}
+
+int Renderer::SlotOf(const sf::Texture* texture) {
+  const auto found = std::find(m_textures.begin(), m_textures.end(), texture);
+  if (found != m_textures.end()) return 1 + static_cast<int>(found - m_textures.begin());
+  m_textures.push_back(texture);
+  return static_cast<int>(m_textures.size());
+}
+
+void Renderer::DrawText(const TextLayout& layout, const sf::Vector2f& origin, sf::Color color) {
+  const auto& glyphs = layout.GetGlyphs();
+  if (color.a == 0 || glyphs.empty() || !layout.GetFont()) return;
+  const sf::Vector2f at = rounded(m_offset + origin);
+  const sf::Vector2f size = layout.GetSize();
+  sf::FloatRect shown;
+  if (!sf::FloatRect(at.x, at.y, size.x + 1.f, size.y + 1.f).intersects(m_clip, shown)) return;
+
+  const Font* font = layout.GetFont();
+  const unsigned characterSize = layout.GetCharacterSize();
+  FontSlot& slot = SlotOf(font, characterSize);
+  std::vector<sf::Vertex>& vertices = Place(slot.slot, shown, nullptr, font, characterSize);
+  sf::Font& sfmlFont = font->GetSfmlFont();
+
+  const auto& lines = layout.GetLines();
+  const float lineHeight = layout.GetLineHeight();
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const float top = at.y + lines[l].top;
+    if (top + lineHeight < m_clip.top) continue;  // only the lines that show
+    if (top > m_clip.top + m_clip.height) break;
+    const std::size_t end = l + 1 < lines.size() ? lines[l + 1].firstGlyph : glyphs.size();
+    for (std::size_t g = lines[l].firstGlyph; g < end; ++g) {
+      const TextLayout::Glyph& glyph = glyphs[g];
+      const sf::Glyph* drawn = glyph.codePoint < 128 ? slot.ascii[glyph.codePoint] : nullptr;
+      if (!drawn) {
+        drawn = &sfmlFont.getGlyph(glyph.codePoint, characterSize, false);
+        if (glyph.codePoint < 128) slot.ascii[glyph.codePoint] = drawn;
+      }
+      if (drawn->textureRect.width == 0 || drawn->textureRect.height == 0) continue;
+      const sf::FloatRect quad(at.x + glyph.x + drawn->bounds.left, at.y + glyph.baseline + drawn->bounds.top,
+                               drawn->bounds.width, drawn->bounds.height);
+      const sf::FloatRect texture(static_cast<float>(drawn->textureRect.left), static_cast<float>(drawn->textureRect.top),
+                                  static_cast<float>(drawn->textureRect.width),
+                                  static_cast<float>(drawn->textureRect.height));
+      AddQuad(vertices, quad, texture, color);
+    }
+  }
+}
+
+void Renderer::DrawTexture(const sf::Texture& texture, const sf::FloatRect& rect) {
+  const sf::FloatRect placed(rect.left + m_offset.x, rect.top + m_offset.y, rect.width, rect.height);
+  sf::FloatRect shown;
+  if (!placed.intersects(m_clip, shown)) return;
+  const sf::Vector2u size = texture.getSize();
+  AddQuad(Place(SlotOf(&texture), shown, &texture, nullptr, 0), placed,
+          sf::FloatRect(0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y)), sf::Color::White);
+}
+
+}  // namespace gui

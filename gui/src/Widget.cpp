@@ -1,0 +1,215 @@
+#include "gui/Widget.h"
+
+#include <algorithm>
+
+#include "Appearance.h"
+#include "RenderCache.h"
+#include "Renderer.h"
+#include "Theme.h"
+#include "gui/Container.h"
+
+namespace gui {
+
+namespace {
+const Widget* g_focus = nullptr;
+constexpr int kMaxLayoutPasses = 4;
+}  // namespace
+
+Widget::Widget() = default;
+
+Widget::~Widget() {
+  if (g_focus == this) g_focus = nullptr;
+}
+
+Signal& Widget::GetSignal(SignalID id) { return m_signals[id == OnRightClick ? 1 : 0]; }
+
+void Widget::SetPosition(const sf::Vector2f& position) {
+  if (position == m_position) return;
+  m_position = position;
+  if (m_parent) {
+    m_parent->Invalidate();  // a Fixed places its children by their positions
+  } else {
+    // A top-level widget only moves: no layout and no new drawing needed.
+    m_allocation.left = position.x;
+    m_allocation.top = position.y;
+  }
+}
+
+sf::Vector2f Widget::GetAbsolutePosition() const {
+  UpdateLayout();
+  sf::Vector2f position;
+  for (const Widget* w = this; w; w = w->m_parent) {
+    position += sf::Vector2f(w->m_allocation.left, w->m_allocation.top);
+  }
+  return position;
+}
+
+void Widget::SetRequisition(const sf::Vector2f& minimum) {
+  const sf::Vector2f clamped(std::max(minimum.x, 0.f), std::max(minimum.y, 0.f));
+  if (clamped == m_minimum) return;
+  m_minimum = clamped;
+  Invalidate();
+}
+
+sf::Vector2f Widget::GetRequisition() const {
+  Refresh();
+  if (m_requisitionDirty) {
+    const sf::Vector2f natural = CalculateRequisition();
+    m_requisition = sf::Vector2f(std::max(natural.x, m_minimum.x), std::max(natural.y, m_minimum.y));
+    m_requisitionDirty = false;
+  }
+  return m_requisition;
+}
+
+sf::FloatRect Widget::GetAllocation() const {
+  UpdateLayout();
+  return m_allocation;
+}
+
+void Widget::Show(bool show) {
+  if (show == m_visible) return;
+  m_visible = show;
+  if (m_parent) {
+    m_parent->Invalidate();
+  } else {
+    Redraw();
+  }
+}
+
+bool Widget::IsLocallyVisible() const { return m_visible; }
+
+bool Widget::IsGloballyVisible() const {
+  for (const Widget* w = this; w; w = w->m_parent) {
+    if (!w->m_visible) return false;
+  }
+  return true;
+}
+
+void Widget::SetClass(const std::string& styleClass) {
+  if (styleClass == m_class) return;
+  m_class = styleClass;
+  for (auto& look : m_appearance) look = nullptr;
+  Invalidate();
+}
+
+const std::string& Widget::GetClass() const { return m_class; }
+
+void Widget::GrabFocus() { g_focus = this; }
+
+bool Widget::HasFocus() const { return g_focus == this; }
+
+Container* Widget::GetParent() const { return m_parent; }
+
+Widget::State Widget::GetState() const { return m_state; }
+
+void Widget::SetState(State state) {
+  if (state == m_state) return;
+  const Appearance& before = GetAppearance();
+  m_state = state;
+  if (GetAppearance() != before) Redraw();
+}
+
+const sf::Vector2f& Widget::GetPosition() const { return m_position; }
+
+const sf::Vector2f& Widget::GetMinimumSize() const { return m_minimum; }
+
+const Appearance& Widget::GetAppearance() const {
+  Refresh();
+  const int state = static_cast<int>(m_state);
+  if (!m_appearance[state]) m_appearance[state] = &Theme::Get().Lookup(GetName(), m_class, state);
+  return *m_appearance[state];
+}
+
+const Appearance& Widget::GetLayoutAppearance() const {
+  Refresh();
+  const int state = static_cast<int>(State::NORMAL);
+  if (!m_appearance[state]) m_appearance[state] = &Theme::Get().Lookup(GetName(), m_class, state);
+  return *m_appearance[state];
+}
+
+Widget* Widget::GetTopLevel() {
+  Widget* w = this;
+  while (w->m_parent) w = w->m_parent;
+  return w;
+}
+
+const Widget* Widget::GetTopLevel() const {
+  const Widget* w = this;
+  while (w->m_parent) w = w->m_parent;
+  return w;
+}
+
+void Widget::UpdateLayout() const {
+  Widget* root = const_cast<Widget*>(GetTopLevel());
+  root->Refresh();
+  // A wrapped label learns its width only when allocated and may then ask for another height:
+  // that takes a second pass. More than a few passes would mean a layout that never settles.
+  for (int pass = 0; pass < kMaxLayoutPasses && root->m_layoutDirty; ++pass) {
+    const sf::Vector2f size = root->GetRequisition();
+    root->Allocate(sf::FloatRect(root->m_position.x, root->m_position.y, size.x, size.y));
+  }
+}
+
+void Widget::Allocate(const sf::FloatRect& allocation) {
+  Refresh();
+  const bool resized = allocation.width != m_allocation.width || allocation.height != m_allocation.height;
+  const bool moved = allocation.left != m_allocation.left || allocation.top != m_allocation.top;
+  if (!resized && !moved && !m_layoutDirty) return;
+  m_allocation = allocation;
+  m_layoutDirty = false;
+  if (resized) OnResize();
+  OnAllocate();
+  if (resized || (moved && m_parent)) Redraw();
+}
+
+bool Widget::NeedsLayout() const {
+  Refresh();
+  return m_layoutDirty;
+}
+
+void Widget::Invalidate() {
+  Widget* w = this;
+  for (;;) {
+    w->m_requisitionDirty = true;
+    w->m_layoutDirty = true;
+    if (!w->m_parent) break;
+    w = w->m_parent;
+  }
+  w->m_redraw = true;
+}
+
+void Widget::Redraw() { GetTopLevel()->m_redraw = true; }
+
+bool Widget::NeedsRedraw() const { return m_redraw; }
+
+void Widget::ClearRedraw() { m_redraw = false; }
+
+Widget::Ptr Widget::GetWidgetAt(const sf::Vector2f& point) {
+  if (!m_visible) return nullptr;
+  if (point.x >= 0.f && point.y >= 0.f && point.x < m_allocation.width && point.y < m_allocation.height)
+    return shared_from_this();
+  return nullptr;
+}
+
+void Widget::Draw(Renderer& renderer) const {
+  renderer.DrawFrame(sf::FloatRect(0.f, 0.f, m_allocation.width, m_allocation.height), GetAppearance());
+}
+
+void Widget::SetParent(Container* parent) {
+  m_parent = parent;
+  m_layoutDirty = true;
+  if (!parent) m_state = State::NORMAL;
+}
+
+std::unique_ptr<RenderCache>& Widget::GetRenderCache() const { return m_renderCache; }
+
+void Widget::Refresh() const {
+  const unsigned generation = Theme::Get().GetGeneration();
+  if (generation == m_themeGeneration) return;
+  m_themeGeneration = generation;
+  m_requisitionDirty = true;
+  m_layoutDirty = true;
+  for (auto& look : m_appearance) look = nullptr;
+}
+
+}  // namespace gui
