@@ -1,0 +1,52 @@
+#include "WorldWindow.h"
+
+#include <SFML/Graphics/Image.hpp>
+
+#include "Object.h"
+
+void WorldWindow::init()
+{
+    window = gui::Window::Create(gui::Window::TOPLEVEL);
+    window->SetTitle(" ");
+    window->SetPosition(sf::Vector2f(104.f, 40.f));
+    window->SetClass("worldmap");
+    image = gui::Image::Create(sf::Image());
+    sf::Image map;
+    if (map.loadFromFile("worldmap.png"))
+        image->SetImage(map);
+    fixed = gui::Fixed::Create();
+    fixed->Put(image, sf::Vector2f(0.f, 0.f));
+    window->Add(fixed);
+}
+
+gui::Window::Ptr WorldWindow::getWindow()
+{
+    return window;
+}
+
+void WorldWindow::refresh(std::list<Object*> objects)
+{
+    for (const gui::Label::Ptr& label : labels)
+        fixed->Remove(label);
+    labels.clear();
+    for (Object* o : objects)
+    {
+        gui::Label::Ptr label = gui::Label::Create(o->name);
+        label->SetClass(pingClass(o->pingStrength));
+        fixed->Put(label, o->position);
+        labels.push_back(label);
+    }
+}
+
+std::string WorldWindow::pingClass(float strength)
+{
+    // Sixteen steps of 1/16, freshest first; every test is strict.
+    static const char* const classes[16] = {"f", "e", "d", "c", "b", "a", "nine", "eight",
+                                            "seven", "six", "five", "four", "three", "two", "one", "zero"};
+    for (int i = 0; i < 15; ++i)
+    {
+        if (strength > (14 - i) / 16.f)
+            return classes[i];
+    }
+    return classes[15];
+}

@@ -1,0 +1,151 @@
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include <SFML/Audio/Music.hpp>
+#include <SFML/System/Err.hpp>
+#include <SFML/Window/VideoMode.hpp>
+
+#include "CreateBar.h"
+#include "Eventfulness.h"
+#include "Glob.h"
+#include "MashWindow.h"
+#include "NotificationBar.h"
+#include "Player.h"
+#include "Render.h"
+#include "RogueWindow.h"
+#include "Stat.h"
+#include "World.h"
+#include "WorldWindow.h"
+
+// The music plays in a loop if its file opens; without it the game runs silently. SFML opens the
+// sound device when the music object is made and only complains on its error stream if that
+// fails; main hands those complaints in. Without a device the streaming thread would spin on
+// failing calls and flood the error stream, so then the music is not started at all.
+void startMusic(sf::Music& music, const std::string& audioComplaints)
+{
+    if (!audioComplaints.empty())
+    {
+        std::cerr << "No usable sound device: the game runs without music." << std::endl;
+        return;
+    }
+    if (music.openFromFile("Cobaltfen.ogg"))
+    {
+        music.setLoop(true);
+        music.play();
+    }
+}
+
+// The global context and the screen size of this build.
+void createContext()
+{
+    glob = new Glob();
+#ifdef GAME_WINDOWED
+    glob->screenWidth = 1024;
+    glob->screenHeight = 768;
+#else
+    sf::VideoMode desktopMode = sf::VideoMode::getDesktopMode();
+    glob->screenWidth = static_cast<std::int32_t>(desktopMode.width);
+    glob->screenHeight = static_cast<std::int32_t>(desktopMode.height);
+#endif
+}
+
+// Opens the window in this build's style and loads the theme.
+void openRender(Render& render)
+{
+#ifdef GAME_WINDOWED
+    render.style = sf::Style::Titlebar | sf::Style::Close;
+#else
+    render.style = sf::Style::None;
+#endif
+    render.init();
+}
+
+// The world, the three players and the six windows, in this order: the order is also the
+// order of the random draws of start-up.
+void buildGame(Render& render)
+{
+    World* world = glob->world;
+    Eventfulness* events = glob->events;
+    world->init();
+    events->setWorld(world);
+    events->setRender(&render);
+
+    for (int i = 0; i < 3; ++i)
+    {
+        Player* player = new Player(i);
+        player->human = (i == 0);
+        world->addPlayer(player);
+    }
+
+    WorldWindow* worldWindow = new WorldWindow();
+    worldWindow->init();
+    render.add(worldWindow->getWindow());
+
+    CreateBar* createBar = new CreateBar();
+    createBar->init();
+    render.add(createBar->getWindow());
+
+    RogueWindow* rogueWindow = new RogueWindow();
+    rogueWindow->init(createBar);
+    render.add(rogueWindow->getWindow());
+
+    NotificationBar* notificationBar = new NotificationBar();
+    notificationBar->init();
+    render.add(notificationBar->getWindow());
+
+    MashWindow* mashWindow = new MashWindow();
+    mashWindow->init();
+    render.add(mashWindow->getWindow());
+
+    Stat* stat = new Stat();
+    stat->init();
+    render.add(stat->getWindow());
+
+    events->setCreateBar(createBar);
+    events->setNotificationBar(notificationBar);
+    events->setWorldWindow(worldWindow);
+    events->setMashWindow(mashWindow);
+    events->setRogueWindow(rogueWindow);
+    events->setStat(stat);
+
+    worldWindow->refresh(world->visibleTo(0));
+}
+
+// A window dragged off the top or left edge comes back to the corner.
+static void clampWindow(gui::Window::Ptr window)
+{
+    sf::Vector2f position = window->GetAbsolutePosition();
+    if (position.x < 0.f || position.y < 0.f)
+        window->SetPosition(sf::Vector2f(0.f, 0.f));
+}
+
+// The three windows with a title bar are the ones the player can drag away.
+void clampWindows()
+{
+    Eventfulness* events = glob->events;
+    clampWindow(events->worldWindow->getWindow());
+    clampWindow(events->rogueWindow->getWindow());
+    clampWindow(events->mashWindow->getWindow());
+}
+
+int main()
+{
+    srand(static_cast<unsigned>(time(nullptr)));
+    std::ostringstream audioComplaints;
+    std::streambuf* errorStream = sf::err().rdbuf(audioComplaints.rdbuf());
+    sf::Music music;
+    sf::err().rdbuf(errorStream);
+    startMusic(music, audioComplaints.str());
+    createContext();
+    {
+        Render render;
+        openRender(render);
+        buildGame(render);
+        while (render.step())
+            clampWindows();
+    }
+    return 0;
+}
