@@ -1,8 +1,17 @@
 #include "WorldWindow.h"
 
+#include <iostream>
+
 #include <SFML/Graphics/Image.hpp>
 
 #include "Object.h"
+
+namespace
+{
+// Size of the world map in pixels; object positions lie on it.
+const unsigned mapWidth = 490;
+const unsigned mapHeight = 240;
+}
 
 void WorldWindow::init()
 {
@@ -13,7 +22,15 @@ void WorldWindow::init()
     image = gui::Image::Create(sf::Image());
     sf::Image map;
     if (map.loadFromFile("worldmap.png"))
-        image->SetImage(map);
+    {
+        // Object positions are pixels of a 490 x 240 map: another picture would put the labels
+        // beside the land it shows, and a big one would cover the screen.
+        if (map.getSize() == sf::Vector2u(mapWidth, mapHeight))
+            image->SetImage(map);
+        else
+            std::cerr << "worldmap.png is " << map.getSize().x << " x " << map.getSize().y << " pixels, not "
+                      << mapWidth << " x " << mapHeight << ": the map window shows no picture." << std::endl;
+    }
     fixed = gui::Fixed::Create();
     fixed->Put(image, sf::Vector2f(0.f, 0.f));
     window->Add(fixed);

@@ -48,6 +48,7 @@ Theme& Theme::Get() {
 Theme::Theme() : m_defaultFont(Font::CreateDefault()) {
   ThemeParser parser("(built-in)", std::cerr);
   m_defaultRules = parser.Parse(DefaultThemeText());
+  parser.Report();
   m_rules = m_defaultRules;
 }
 
@@ -93,6 +94,7 @@ void Theme::LoadFromString(const std::string& text, const std::string& sourceNam
       rule.font.reset();
     }
   }
+  parser.Report();
   m_rules = m_defaultRules;
   m_rules.insert(m_rules.end(), rules.begin(), rules.end());
   m_cache.clear();

@@ -9,8 +9,6 @@ namespace gui {
 
 namespace {
 
-constexpr int kMaxMessages = 10;
-
 const char* const kTypes[] = {"Window", "Box", "Button", "Label", "Table", "Fixed", "Image", "Viewport"};
 const char* const kStates[] = {"Normal", "Prelight", "Active"};  // Widget::State order
 
@@ -71,13 +69,18 @@ bool parseNumber(const std::string& value, float low, float high, float& number)
 ThemeParser::ThemeParser(std::string sourceName, std::ostream& errors)
     : m_sourceName(std::move(sourceName)), m_errors(errors) {}
 
+// A broken file (random bytes, say) can hold hundreds of problems; the player gets one line.
 void ThemeParser::Error(int line, const std::string& message) {
   ++m_errorCount;
-  if (m_errorCount <= kMaxMessages) {
-    m_errors << "gui: theme " << m_sourceName << ", line " << line << ": " << message << '\n';
-  } else if (m_errorCount == kMaxMessages + 1) {
-    m_errors << "gui: theme " << m_sourceName << ": further problems not shown\n";
-  }
+  if (m_errorCount == 1) m_firstError = "line " + std::to_string(line) + ": " + message;
+}
+
+void ThemeParser::Report() {
+  if (m_errorCount == 0) return;
+  m_errors << "gui: theme " << m_sourceName << ", " << m_firstError;
+  if (m_errorCount > 1) m_errors << " (and " << (m_errorCount - 1) << " more problems)";
+  m_errors << '\n';
+  m_errorCount = 0;
 }
 
 // At "/*": skips the comment. False (with a message) when it is not closed.

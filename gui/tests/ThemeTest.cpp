@@ -139,7 +139,7 @@ TEST_F(ThemeTest, UnterminatedRulesAndCommentsEndTheFileWithAMessage) {
   }
 }
 
-TEST_F(ThemeTest, SurvivesRandomBytesWithFewMessages) {
+TEST_F(ThemeTest, SurvivesRandomBytesWithOneMessage) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
     std::srand(seed);
     std::string bytes(4096, '\0');
@@ -148,7 +148,9 @@ TEST_F(ThemeTest, SurvivesRandomBytesWithFewMessages) {
       for (std::size_t i = 0; i < bytes.size(); i += 7) bytes[i] = "{};:#\"/*"[std::rand() % 8];
     }
     const std::string errors = Load(bytes);
-    EXPECT_LE(lineCount(errors), 11) << "at most ten messages and a note that more were not shown";
+    // However broken the file, the player's error stream gets one line about it.
+    EXPECT_EQ(lineCount(errors), 1) << errors;
+    EXPECT_NE(errors.find("more problems)"), std::string::npos) << errors;
     auto label = gui::Label::Create("still measurable");
     EXPECT_GT(label->GetRequisition().x, 0.f);
   }

@@ -1,0 +1,90 @@
+# Shared by the hardening end-to-end scripts: start the real game_windowed in a folder, send it
+# keys with xdotool, take screenshots and end it with Escape. Sourced, not run; needs GAME and
+# OUT set, and a display (the scripts start their own xvfb-run).
+
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+need_tools() {
+    for tool in xvfb-run xdotool import convert compare; do
+        if ! command -v "$tool" > /dev/null; then
+            echo "SKIP: $tool is not installed"
+            exit 77
+        fi
+    done
+}
+
+# Number of pixels that differ between two screenshots in a region WxH+X+Y.
+region_diff() {
+    convert "$1" -crop "$3" +repage "$OUT/a.png"
+    convert "$2" -crop "$3" +repage "$OUT/b.png"
+    compare -metric AE "$OUT/a.png" "$OUT/b.png" null: 2>&1 | cut -d' ' -f1
+}
+
+shot() {
+    sleep "${2:-0.5}"
+    import -window root "$OUT/$1.png"
+}
+
+focus() {
+    timeout 5 xdotool windowfocus --sync "$WID" 2> /dev/null || xdotool windowfocus "$WID" 2> /dev/null
+}
+
+key() {
+    focus
+    xdotool key --delay 40 "$@"
+}
+
+# Starts the game in the folder $1, its streams into $OUT/$2.stdout and .stderr; sets PID, WID
+# and the window's corner X, Y. Returns 1 when no window appears.
+start_game() {
+    (cd "$1" && exec "$GAME" > "$OUT/$2.stdout" 2> "$OUT/$2.stderr") &
+    PID=$!
+    WID=""
+    for _ in $(seq 1 150); do
+        WID="$(xdotool search --name '^World map test$' 2> /dev/null | head -n 1)"
+        [ -n "$WID" ] && break
+        kill -0 "$PID" 2> /dev/null || break
+        sleep 0.1
+    done
+    if [ -z "$WID" ]; then
+        fail "$2: no window titled \"World map test\" appeared"
+        cat "$OUT/$2.stderr"
+        kill "$PID" 2> /dev/null
+        wait "$PID" 2> /dev/null
+        return 1
+    fi
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    # Keys go to the window under the pointer when no window manager runs.
+    xdotool mousemove --window "$WID" 512 5
+    sleep 0.6
+    return 0
+}
+
+# Sends Escape and expects the game to end with status 0 within $2 seconds (default 10).
+end_game() {
+    key Escape
+    local tenths=$(( ${2:-10} * 10 ))
+    for _ in $(seq 1 "$tenths"); do
+        kill -0 "$PID" 2> /dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$PID" 2> /dev/null; then
+        fail "$1: still running after Escape"
+        kill "$PID"
+    fi
+    wait "$PID"
+    local status=$?
+    [ "$status" -eq 0 ] || fail "$1: exit status $status after Escape"
+}
+
+# Screen regions of the game's windows, relative to the game window's corner.
+area() { # W H X Y
+    echo "$1x$2+$(($3 + X))+$(($4 + Y))"
+}
+mash_area() { area 500 240 390 270; }
+stat_area() { area 140 56 880 4; }
