@@ -5,22 +5,8 @@
 
 namespace
 {
-class RulesTest : public ::testing::Test
+class RulesTest : public StartedWorldTest
 {
-protected:
-    void SetUp() override
-    {
-        resetHub();
-        startWorld(w);
-        lair0 = objectAt(w, 0);
-        lair1 = objectAt(w, 1);
-        lair2 = objectAt(w, 2);
-    }
-
-    World w;
-    Object* lair0 = nullptr;
-    Object* lair1 = nullptr;
-    Object* lair2 = nullptr;
 };
 
 // A seed whose forage hits and whose find is the given findable type.

@@ -5,28 +5,8 @@
 
 namespace
 {
-class SensingTest : public ::testing::Test
+class SensingTest : public StartedWorldTest
 {
-protected:
-    void SetUp() override
-    {
-        resetHub();
-        startWorld(w);
-        lair0 = objectAt(w, 0);
-        lair1 = objectAt(w, 1);
-        lair2 = objectAt(w, 2);
-    }
-
-    Object* add(Object* o)
-    {
-        w.addObject(o);
-        return o;
-    }
-
-    World w;
-    Object* lair0 = nullptr;
-    Object* lair1 = nullptr;
-    Object* lair2 = nullptr;
 };
 
 int countOnes(const std::vector<int>& d, std::size_t from, std::size_t to, int modulus)

@@ -11,25 +11,9 @@ bool quiet(const std::vector<int>& d)
     return d[0] % 10 != 1 && d[1] % 10 != 1;
 }
 
-class StepTest : public ::testing::Test
+class StepTest : public StartedWorldTest
 {
 protected:
-    void SetUp() override
-    {
-        resetHub();
-        w = World();
-        startWorld(w);
-        lair0 = objectAt(w, 0);
-        lair1 = objectAt(w, 1);
-        lair2 = objectAt(w, 2);
-    }
-
-    Object* add(Object* o)
-    {
-        w.addObject(o);
-        return o;
-    }
-
     std::size_t gameOverCalls() const
     {
         std::size_t n = 0;
@@ -37,11 +21,6 @@ protected:
             n += (c.kind == HubCall::GameOver);
         return n;
     }
-
-    World w;
-    Object* lair0 = nullptr;
-    Object* lair1 = nullptr;
-    Object* lair2 = nullptr;
 };
 }
 

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include <SFML/System/Vector2.hpp>
+#include <gtest/gtest.h>
+
+#include "HubStandIn.h"
 
 #include "Object.h"
 #include "Player.h"
@@ -97,5 +100,32 @@ inline Object* objectAt(World& w, std::size_t index)
 {
     return *std::next(w.objects.begin(), static_cast<std::ptrdiff_t>(index));
 }
+
+// A fresh world as start-up leaves it, with the hub's record cleared and the three lairs at hand.
+class StartedWorldTest : public ::testing::Test
+{
+protected:
+    // Also called again inside a test that runs several cases on fresh worlds.
+    void SetUp() override
+    {
+        resetHub();
+        w = World();
+        startWorld(w);
+        lair0 = objectAt(w, 0);
+        lair1 = objectAt(w, 1);
+        lair2 = objectAt(w, 2);
+    }
+
+    Object* add(Object* o)
+    {
+        w.addObject(o);
+        return o;
+    }
+
+    World w;
+    Object* lair0 = nullptr;
+    Object* lair1 = nullptr;
+    Object* lair2 = nullptr;
+};
 
 #endif
