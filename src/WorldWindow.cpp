@@ -23,13 +23,12 @@ void WorldWindow::init()
     sf::Image map;
     if (map.loadFromFile("worldmap.png"))
     {
-        // Object positions are pixels of a 490 x 240 map: another picture would put the labels
-        // beside the land it shows, and a big one would cover the screen.
-        if (map.getSize() == sf::Vector2u(mapWidth, mapHeight))
-            image->SetImage(map);
-        else
+        image->SetImage(map);
+        // Object positions are pixels of a 490 x 240 map: on a picture of another size the labels
+        // do not sit on the land it shows. It is still shown, but the player should know why.
+        if (map.getSize() != sf::Vector2u(mapWidth, mapHeight))
             std::cerr << "worldmap.png is " << map.getSize().x << " x " << map.getSize().y << " pixels, not "
-                      << mapWidth << " x " << mapHeight << ": the map window shows no picture." << std::endl;
+                      << mapWidth << " x " << mapHeight << ": objects will not stand on its land." << std::endl;
     }
     fixed = gui::Fixed::Create();
     fixed->Put(image, sf::Vector2f(0.f, 0.f));

@@ -21,7 +21,7 @@ done
 
 if [ -z "${GAME_E2E_DISPLAY:-}" ]; then
     export GAME_E2E_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
 fi
 
 mkdir -p "$OUT"

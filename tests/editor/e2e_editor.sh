@@ -5,7 +5,7 @@
 # Usage (from the project root): e2e_editor.sh GAME_WINDOWED LAYOUT_PROBE
 set -u
 if [ -z "${EDITOR_E2E_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" env EDITOR_E2E_DISPLAY=1 bash "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" env EDITOR_E2E_DISPLAY=1 bash "$0" "$@"
 fi
 
 GAME=$1

@@ -195,10 +195,17 @@ std::string brokenInvariants(Render* render)
         out << "map holds " << map->fixed->GetChildren().size() << " widgets for " << map->labels.size()
             << " labels\n";
 
-    // Desktop: the six windows of start-up stay first; everything after them is a note or a
-    // game-over window.
-    if (render->desktop.GetWidgets().size() < 6)
-        out << "desktop holds " << render->desktop.GetWidgets().size() << " windows\n";
+    // Desktop: the six windows of start-up, then notes and game-over windows.
+    const std::vector<gui::Widget::Ptr>& windows = render->desktop.GetWidgets();
+    if (windows.size() < 6)
+        out << "desktop holds " << windows.size() << " windows\n";
+    // The end of the game is announced once, with one game-over window.
+    // (It shares the stat window's look; the stat window itself is the sixth of start-up.)
+    int gameOverWindows = 0;
+    for (std::size_t i = 6; i < windows.size(); ++i)
+        gameOverWindows += windows[i]->GetClass() == "stat";
+    if (gameOverWindows != (world->gameOver ? 1 : 0))
+        out << gameOverWindows << " game-over windows, game over " << world->gameOver << "\n";
     return out.str();
 }
 
@@ -261,6 +268,7 @@ TEST_F(LongGameTest, ManyStepsKeepTheGameInOrderAndMemoryInBounds)
     int frames = 0;
     int editorSpawns = 0;
     int barSpawns = 0;
+    int realClicks = 0;
 
     auto contactCount = [&]() {
         long n = 0;
@@ -268,7 +276,12 @@ TEST_F(LongGameTest, ManyStepsKeepTheGameInOrderAndMemoryInBounds)
             n += static_cast<long>(o->contacts.size());
         return n;
     };
-    auto noteCount = [&]() { return static_cast<long>(game->render->desktop.GetWidgets().size()) - 6; };
+    auto noteCount = [&]() {
+        long notes = 0;
+        for (const gui::Widget::Ptr& w : game->render->desktop.GetWidgets())
+            notes += w->GetClass() == "note";
+        return notes;
+    };
 
     struct Sample
     {
@@ -358,9 +371,13 @@ TEST_F(LongGameTest, ManyStepsKeepTheGameInOrderAndMemoryInBounds)
             // A right click on "~new" does nothing.
             hub->onButtonRight(createBar->buttons.back());
         }
-        else
+        else if (!noteBar->buttons.empty())
         {
-            game->press(sf::Keyboard::Space);
+            // A real click through the desktop, left or right, on a notification button: whatever
+            // lies on top at that point (a note, another window) gets it, as for a player.
+            BarButton* b = noteBar->buttons[pick() % std::min<std::size_t>(noteBar->buttons.size(), 20)];
+            game->click(b->button, pick() % 2 ? sf::Mouse::Left : sf::Mouse::Right);
+            ++realClicks;
         }
 
         // Notes opened and buttons made since the last look.
@@ -386,8 +403,10 @@ TEST_F(LongGameTest, ManyStepsKeepTheGameInOrderAndMemoryInBounds)
     notesOpened = noteCount();
     std::cout.rdbuf(realCout);
 
-    std::printf("%d steps: %d frames, %d spawns from the bar, %d from the editor, %ld notes opened\n", steps,
-                frames, barSpawns, editorSpawns, notesOpened);
+    std::printf("%d steps: %d frames, %d desktop clicks, %d spawns from the bar, %d from the editor, %ld notes opened; "
+                "enemies alive %d, human lair %s, game over %s\n",
+                steps, frames, realClicks, barSpawns, editorSpawns, notesOpened, world->enemiesAlive(),
+                world->humanPlayer()->alive ? "standing" : "destroyed", world->gameOver ? "yes" : "no");
     EXPECT_GT(barSpawns, steps / 200);
     EXPECT_GT(editorSpawns, steps / 200);
     EXPECT_GT(notesOpened, steps / 500);
@@ -402,10 +421,11 @@ TEST_F(LongGameTest, ManyStepsKeepTheGameInOrderAndMemoryInBounds)
     // Memory: from the first sample after warm-up to the last, memory may grow only with what the
     // game keeps: objects and their contacts, notification buttons (also those taken off the bar,
     // whose BarButton keeps its widget) and note windows, each note with its own drawing cache
-    // and texture. Measured on this game: about 6 KB of heap and 18 to 26 KB of resident memory
-    // per kept item, and about 0.8 KB per item without frames. The bounds leave room for
-    // allocator and driver noise; a leak of 1 KB or more per step (a label per map refresh, a
-    // copy of the mash text per step, a texture per frame) breaks the heap bound.
+    // and texture. Measured on this game: 5.6 to 6.2 KB of heap in use per kept item (0.8 KB
+    // without frames). A leak of 1 KB per step (a label per map refresh, a copy of the mash text
+    // per step, a texture per frame) breaks the heap bound of 10 KB. Resident memory also holds
+    // what the allocator keeps after big passing allocations (the bar's drawing texture, remade
+    // as the bar grows): 18 to 35 KB per item measured, bound 64 KB.
     ASSERT_GE(samples.size(), 3u);
     const Sample& from = samples[1];
     const Sample& to = samples.back();
@@ -414,7 +434,7 @@ TEST_F(LongGameTest, ManyStepsKeepTheGameInOrderAndMemoryInBounds)
     const long rssGrowth = to.rss - from.rss - contactBytes;
     const long heapGrowth = to.heap - from.heap - contactBytes;
     const long heapBoundPerItem = 10 * 1024;
-    const long rssBoundPerItem = 48 * 1024;
+    const long rssBoundPerItem = 64 * 1024;
     std::printf("growth from step %d to %d: %ld kept items, %ld contacts; beyond 16 bytes per contact: "
                 "RSS %.1f MB = %ld bytes per item (bound %ld), heap %.1f MB = %ld bytes per item (bound %ld)\n",
                 from.step, to.step, items, to.contacts - from.contacts, rssGrowth / 1048576.0, rssGrowth / items,

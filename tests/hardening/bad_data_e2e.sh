@@ -30,7 +30,9 @@ need_tools
 
 if [ -z "${HARDENING_E2E_DISPLAY:-}" ]; then
     export HARDENING_E2E_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    # -noreset: Xvfb would otherwise reset when the last client leaves, and a game started
+    # right after the previous one ended could find no display.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
 fi
 
 rm -rf "$OUT"
