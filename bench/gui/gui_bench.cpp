@@ -1,5 +1,6 @@
 // Frame costs of the widget layer in a 1024 x 768 window: a bare frame, a frame with the editor's
-// 46 x 18 button grid and a 512 x 256 wrapped label, and relabelling the whole grid with its layout.
+// 46 x 18 button grid and a 512 x 256 wrapped label, relabelling the whole grid with its layout, and
+// a map window (a Fixed with a 490 x 240 picture) whose 1,000 overlapping labels are all replaced.
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <benchmark/benchmark.h>
 
@@ -8,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "RenderCache.h"
+#include "Theme.h"
 #include "gui/Box.h"
 #include "gui/Button.h"
 #include "gui/Desktop.h"
+#include "gui/Fixed.h"
 #include "gui/GUI.h"
+#include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/Table.h"
 #include "gui/Window.h"
@@ -20,6 +25,18 @@ namespace {
 
 constexpr unsigned kColumns = 46;
 constexpr unsigned kRows = 18;
+constexpr unsigned kMapLabels = 1000;
+constexpr unsigned kMapWidth = 490;
+constexpr unsigned kMapHeight = 240;
+
+// Map labels: small text on a translucent background, one of several colours.
+const char* const kMapTheme = R"(
+  Label.m0, Label.m1, Label.m2, Label.m3 { font-size: 10; background-color: #050a0fa8; }
+  Label.m0 { color: #a8f6ff; }
+  Label.m1 { color: #88c5cf; }
+  Label.m2 { color: #587b86; }
+  Label.m3 { color: #303e4a; }
+)";
 
 // What the game holds: context, window, desktop, in this order.
 struct Scene {
@@ -28,9 +45,15 @@ struct Scene {
   gui::Desktop desktop;
   gui::Window::Ptr editor = gui::Window::Create(gui::Window::TOPLEVEL);
   std::vector<gui::Button::Ptr> cells;
+  // Shown only by the map benchmarks.
+  gui::Window::Ptr map = gui::Window::Create(gui::Window::TOPLEVEL);
+  gui::Fixed::Ptr mapFixed = gui::Fixed::Create();
+  std::vector<sf::Vector2f> mapPositions;
+  std::vector<gui::Label::Ptr> mapLabels;
 
   Scene() {
     window.setVerticalSyncEnabled(false);
+    gui::Theme::Get().LoadFromString(kMapTheme, "map.theme", "");
     editor->SetTitle("Editor");
     editor->SetPosition(sf::Vector2f(10.f, 10.f));
     auto column = gui::Box::Create(gui::Box::Orientation::VERTICAL, 5.f);
@@ -53,6 +76,22 @@ struct Scene {
     column->Pack(label);
     editor->Add(column);
     desktop.Add(editor);
+
+    map->SetTitle("Map");
+    map->SetPosition(sf::Vector2f(100.f, 40.f));
+    sf::Image picture;
+    picture.create(kMapWidth, kMapHeight, sf::Color(40, 90, 60));
+    mapFixed->Put(gui::Image::Create(picture), sf::Vector2f(0.f, 0.f));
+    map->Add(mapFixed);
+    map->Show(false);
+    desktop.Add(map);
+    // Fixed pseudo-random spots on the map, so every run draws the same crowd.
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned range) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<float>((seed >> 8) % range);
+    };
+    for (unsigned i = 0; i < kMapLabels; ++i) mapPositions.emplace_back(next(kMapWidth - 20), next(kMapHeight - 12));
   }
 
   void Frame() {
@@ -68,6 +107,19 @@ struct Scene {
     const char symbols[] = "#.+*~";
     for (std::size_t i = 0; i < cells.size(); ++i) {
       cells[i]->SetLabel(sf::String(static_cast<sf::Uint32>(symbols[(i + round) % 5])));
+    }
+    desktop.Update(0.f);
+  }
+
+  // What the game does after a world step: removes every map label and puts fresh ones.
+  void ReplaceMapLabels(unsigned round) {
+    for (const gui::Label::Ptr& label : mapLabels) mapFixed->Remove(label);
+    mapLabels.clear();
+    for (unsigned i = 0; i < kMapLabels; ++i) {
+      auto label = gui::Label::Create("b" + std::to_string(i));
+      label->SetClass("m" + std::to_string((i + round) % 4));
+      mapFixed->Put(label, mapPositions[i]);
+      mapLabels.push_back(label);
     }
     desktop.Update(0.f);
   }
@@ -104,6 +156,28 @@ void BM_RelabelAndFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RelabelAndFrame)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
+
+// Removing the 1,000 map labels, putting 1,000 new ones and laying the window out (no drawing).
+void BM_ReplaceMapLabels(benchmark::State& state) {
+  g_scene->map->Show(true);
+  unsigned round = 0;
+  for (auto _ : state) g_scene->ReplaceMapLabels(++round);
+  g_scene->map->Show(false);
+}
+BENCHMARK(BM_ReplaceMapLabels)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// The frame after replacing the labels rebuilds and repaints the map window.
+void BM_ReplaceMapLabelsAndFrame(benchmark::State& state) {
+  g_scene->map->Show(true);
+  unsigned round = 0;
+  for (auto _ : state) {
+    g_scene->ReplaceMapLabels(++round);
+    g_scene->Frame();
+  }
+  state.counters["batches"] = static_cast<double>(g_scene->map->GetRenderCache()->GetBatchCount());
+  g_scene->map->Show(false);
+}
+BENCHMARK(BM_ReplaceMapLabelsAndFrame)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 
 }  // namespace
 

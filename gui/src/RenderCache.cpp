@@ -8,8 +8,10 @@
 namespace gui {
 
 void RenderCache::Clear() {
-  m_batches.clear();
-  m_last = 0;
+  // The batches keep their vertex memory for the next build, so rebuilding a crowded window needs no
+  // new memory; the build fills them again and Finish drops those it left empty.
+  for (Batch& batch : m_batches) batch.vertices.clear();
+  m_last = m_batches.size();  // none used yet in this build
 }
 
 std::vector<sf::Vertex>& RenderCache::GetBatch(int layer, int slot, const sf::Texture* texture, const Font* font,
@@ -17,9 +19,14 @@ std::vector<sf::Vertex>& RenderCache::GetBatch(int layer, int slot, const sf::Te
   if (m_last < m_batches.size() && m_batches[m_last].layer == layer && m_batches[m_last].slot == slot)
     return m_batches[m_last].vertices;
   for (std::size_t i = 0; i < m_batches.size(); ++i) {
-    if (m_batches[i].layer == layer && m_batches[i].slot == slot) {
+    Batch& batch = m_batches[i];
+    if (batch.layer == layer && batch.slot == slot) {
+      // Slots are numbered anew in each build: the batch may be left from the last one.
+      batch.texture = texture;
+      batch.font = font;
+      batch.fontSize = fontSize;
       m_last = i;
-      return m_batches[i].vertices;
+      return batch.vertices;
     }
   }
   Batch batch;

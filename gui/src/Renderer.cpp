@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Appearance.h"
 #include "Font.h"
+#include "OverlapGrid.h"
 #include "RenderCache.h"
 #include "TextLayout.h"
 #include "Theme.h"
@@ -82,8 +84,10 @@ Renderer::Position Renderer::DrawWidget(const Widget& widget, const sf::Vector2f
     if (container->ClipsChildren()) {
       visible = clip.intersects(sf::FloatRect(offset.x, offset.y, area.width, area.height), childClip);
     }
-    const bool overlapping = container->ChildrenMayOverlap();
-    std::vector<Placed> siblings;
+    // Where children may overlap, a grid finds the earlier siblings a child covers without testing them all.
+    std::optional<OverlapGrid> siblings;
+    std::vector<Position> siblingTops;  // the top of each sibling in the grid, by its number there
+    if (container->ChildrenMayOverlap()) siblings.emplace(sf::FloatRect(offset.x, offset.y, area.width, area.height));
     for (const Widget::Ptr& child : container->GetChildren()) {
       if (!visible) break;
       if (!child->IsLocallyVisible()) continue;
@@ -96,11 +100,15 @@ Renderer::Position Renderer::DrawWidget(const Widget& widget, const sf::Vector2f
       for (std::size_t k = ownStart; k < ownEnd; ++k) {
         if (m_placed[k].rect.intersects(rect)) childFloor = std::max(childFloor, m_placed[k].position);
       }
-      for (const Placed& sibling : siblings) {
-        if (sibling.rect.intersects(rect)) childFloor = std::max(childFloor, sibling.position);
+      if (siblings) {
+        for (std::size_t sibling : siblings->FindOverlaps(rect))
+          childFloor = std::max(childFloor, siblingTops[sibling]);
       }
       const Position childTop = DrawWidget(*child, sf::Vector2f(rect.left, rect.top), childFloor, childClip);
-      if (overlapping) siblings.push_back(Placed{rect, childTop});
+      if (siblings) {
+        siblings->Add(rect);
+        siblingTops.push_back(childTop);
+      }
       top = std::max(top, childTop);
     }
   }

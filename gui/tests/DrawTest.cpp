@@ -1,6 +1,7 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -142,6 +143,21 @@ TEST_F(DrawTest, LabelsPutOverAPictureLieOnTopOfIt) {
   EXPECT_EQ(At(image, {21.f, 31.f}), sf::Color::Green);
 }
 
+TEST_F(DrawTest, ARebuiltWindowDrawsItsNewPictures) {
+  auto window = gui::Window::Create(gui::Window::NO_STYLE);
+  auto fixed = gui::Fixed::Create();
+  auto red = Block(50, 50, sf::Color::Red);
+  fixed->Put(red, sf::Vector2f(0.f, 0.f));
+  window->Add(fixed);
+  desktop.Add(window);
+  EXPECT_EQ(At(Frame(), {10.f, 10.f}), sf::Color::Red);
+
+  // The red picture still exists, but the window now shows another one in its place.
+  fixed->Remove(red);
+  fixed->Put(Block(50, 50, sf::Color::Green), sf::Vector2f(0.f, 0.f));
+  EXPECT_EQ(At(Frame(), {10.f, 10.f}), sf::Color::Green);
+}
+
 TEST_F(DrawTest, AViewportShowsOnlyItsOwnArea) {
   auto window = gui::Window::Create(gui::Window::NO_STYLE);
   window->SetPosition(sf::Vector2f(10.f, 10.f));
@@ -208,4 +224,60 @@ TEST_F(DrawTest, MeasuredTextMatchesTheGlyphsSfmlDraws) {
       EXPECT_EQ(font.GetAdvance(c, size), sfml.getGlyph(c, size, false).advance) << "char " << c << " size " << size;
     EXPECT_EQ(font.GetAdvance(0x00e9, size), sfml.getGlyph(0x00e9, size, false).advance);
   }
+}
+
+TEST_F(DrawTest, CrowdedFixedKeepsLaterSiblingsOnTopAndSeparateOnesInFewBatches) {
+  // Hundreds of pictures and plain tags, many overlapping, some reaching past the Fixed's edges
+  // (negative positions): every pixel must show the last sibling covering it.
+  auto window = gui::Window::Create(gui::Window::NO_STYLE);
+  auto fixed = gui::Fixed::Create();
+  const sf::Color palette[] = {sf::Color::Red, sf::Color::Green, sf::Color::Yellow, sf::Color::Magenta,
+                               sf::Color::Cyan, sf::Color::White};
+  sf::Image expected;
+  expected.create(400, 300, sf::Color::Black);
+  unsigned seed = 7;
+  auto next = [&seed](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+  };
+  for (int i = 0; i < 400; ++i) {
+    const int width = 1 + next(i % 50 == 0 ? 150 : 40);
+    const int height = 1 + next(i % 50 == 0 ? 100 : 30);
+    const int left = next(400) - 30;
+    const int top = next(300) - 30;
+    sf::Color color = sf::Color::Blue;
+    if (i % 3 == 0) {
+      auto tag = gui::Label::Create();  // a plain quad (the "tag" background)
+      tag->SetClass("tag");
+      tag->SetRequisition(sf::Vector2f(static_cast<float>(width), static_cast<float>(height)));
+      fixed->Put(tag, sf::Vector2f(static_cast<float>(left), static_cast<float>(top)));
+    } else {
+      color = palette[next(6)];
+      fixed->Put(Block(static_cast<unsigned>(width), static_cast<unsigned>(height), color),
+                 sf::Vector2f(static_cast<float>(left), static_cast<float>(top)));
+    }
+    for (int y = std::max(top, 0); y < std::min(top + height, 300); ++y)
+      for (int x = std::max(left, 0); x < std::min(left + width, 400); ++x)
+        expected.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), color);
+  }
+  window->Add(fixed);
+  desktop.Add(window);
+
+  const sf::Image image = Frame();
+  int wrong = 0;
+  for (unsigned y = 0; y < 300; ++y)
+    for (unsigned x = 0; x < 400; ++x) wrong += image.getPixel(x, y) != expected.getPixel(x, y) ? 1 : 0;
+  EXPECT_EQ(wrong, 0);
+
+  // Side by side, labels share one batch of backgrounds and one of glyphs, however close they stand.
+  fixed->RemoveAll();
+  for (int i = 0; i < 200; ++i) {
+    auto label = gui::Label::Create("x");
+    label->SetClass("tag");
+    label->SetRequisition(sf::Vector2f(9.f, 9.f));
+    fixed->Put(label, sf::Vector2f(static_cast<float>(i % 20 * 10), static_cast<float>(i / 20 * 20)));
+  }
+  Frame();
+  ASSERT_NE(window->GetRenderCache(), nullptr);
+  EXPECT_EQ(window->GetRenderCache()->GetBatchCount(), 2u);
 }
