@@ -9,15 +9,9 @@ set -u
 GAME="$(realpath "$1")"
 ROOT="$(realpath "$2")"
 OUT="$3"
-. "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/../e2e/e2e_lib.sh"
 need_tools
-
-if [ -z "${HARDENING_E2E_DISPLAY:-}" ]; then
-    export HARDENING_E2E_DISPLAY=1
-    # -noreset: Xvfb would otherwise reset when the last client leaves, and a game started
-    # right after the previous one ended could find no display.
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
-fi
+run_on_own_display "$0" "$@"
 
 rm -rf "$OUT"
 mkdir -p "$OUT"

@@ -1,6 +1,6 @@
-# Shared by the hardening end-to-end scripts: start the real game_windowed in a folder, send it
-# keys with xdotool, take screenshots and end it with Escape. Sourced, not run; needs GAME and
-# OUT set, and a display (the scripts start their own xvfb-run).
+# Shared by the end-to-end scripts: start the real game_windowed in a folder, send it keys with
+# xdotool, take screenshots and end it with Escape. Sourced, not run; needs GAME and OUT set, and
+# a display of the script's own (run_on_own_display).
 
 failures=0
 
@@ -16,6 +16,21 @@ need_tools() {
             exit 77
         fi
     done
+}
+
+# Runs the calling script again on a virtual display of its own, unless it already is on one:
+# call as run_on_own_display "$0" "$@". -noreset: Xvfb would otherwise reset when the last client
+# leaves, and a game started right after the previous one ended could find no display.
+run_on_own_display() {
+    if [ -z "${E2E_OWN_DISPLAY:-}" ]; then
+        export E2E_OWN_DISPLAY=1
+        exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$@"
+    fi
+}
+
+# Mean and standard deviation (0..1) of a screenshot region WxH+X+Y.
+region_stats() {
+    convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:mean] %[fx:standard_deviation]" info:
 }
 
 # Number of pixels that differ between two screenshots in a region WxH+X+Y.
