@@ -21,23 +21,11 @@
 #include "Player.h"
 #include "RogueButton.h"
 #include "RogueWindow.h"
+#include "StreamCapture.h"
 #include "World.h"
 
 namespace
 {
-// Collects what goes to std::cout while it lives.
-class CoutCapture
-{
-public:
-    CoutCapture() : old(std::cout.rdbuf(out.rdbuf())) {}
-    ~CoutCapture() { std::cout.rdbuf(old); }
-    std::string text() const { return out.str(); }
-
-private:
-    std::ostringstream out;
-    std::streambuf* old;
-};
-
 void press(const gui::Button::Ptr& button)
 {
     button->GetSignal(gui::Widget::OnLeftClick).Emit();
@@ -163,7 +151,7 @@ TEST(EditorSpawn, ReplaysItsDrawsAndPrintsTheName)
             std::string printed;
             srand(seed);
             {
-                CoutCapture capture;
+                StreamCapture capture(std::cout);
                 press(editor()->spawnButton);
                 printed = capture.text();
             }
@@ -220,7 +208,7 @@ TEST(EditorSave, SavesIntoTheEditedButtonAndAppendsAFreshOne)
     std::string printed;
     srand(77);
     {
-        CoutCapture capture;
+        StreamCapture capture(std::cout);
         press(editor()->inventoryButton);
         printed = capture.text();
     }
@@ -311,7 +299,7 @@ TEST(EditorRefused, DesignsWithoutBaseChangeNothingButTheGenerator)
             std::string printed;
             srand(31);
             {
-                CoutCapture capture;
+                StreamCapture capture(std::cout);
                 press(spawn ? editor()->spawnButton : editor()->inventoryButton);
                 printed = capture.text();
             }

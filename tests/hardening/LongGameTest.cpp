@@ -70,6 +70,18 @@ int stepsToPlay()
     return LONG_GAME_STEPS;
 }
 
+// A bar's box holds exactly the widgets of its buttons, in the same order.
+void checkBoxHoldsButtons(const char* bar, const gui::Box::Ptr& box, const std::vector<BarButton*>& buttons,
+                          std::ostream& out)
+{
+    const std::vector<gui::Widget::Ptr>& children = box->GetChildren();
+    bool match = children.size() == buttons.size();
+    for (std::size_t i = 0; match && i < children.size(); ++i)
+        match = children[i] == buttons[i]->button;
+    if (!match)
+        out << bar << " box holds " << children.size() << " children for " << buttons.size() << " buttons\n";
+}
+
 bool isNewMarker(const Object* o)
 {
     return !o->components.empty() && o->components[0]->type == NewMarker;
@@ -143,13 +155,7 @@ std::string brokenInvariants(Render* render)
     if (markers != 1 || createBar->buttons.empty() || !isNewMarker(createBar->buttons.back()->templateObject))
         out << "template bar: " << markers << " \"~new\" buttons, last one a marker: "
             << (!createBar->buttons.empty() && isNewMarker(createBar->buttons.back()->templateObject)) << "\n";
-    const std::vector<gui::Widget::Ptr>& createChildren = createBar->box->GetChildren();
-    bool createMatch = createChildren.size() == createBar->buttons.size();
-    for (std::size_t i = 0; createMatch && i < createChildren.size(); ++i)
-        createMatch = createChildren[i] == createBar->buttons[i]->button;
-    if (!createMatch)
-        out << "template bar box holds " << createChildren.size() << " children for "
-            << createBar->buttons.size() << " buttons\n";
+    checkBoxHoldsButtons("template bar", createBar->box, createBar->buttons, out);
 
     // Notification bar: indices are 100 + position; the box holds exactly the buttons.
     NotificationBar* noteBar = hub->notificationBar;
@@ -161,13 +167,7 @@ std::string brokenInvariants(Render* render)
         if (b->noteText.empty() || b->templateObject != nullptr)
             out << "notification button " << i << " is no notification button\n";
     }
-    const std::vector<gui::Widget::Ptr>& noteChildren = noteBar->box->GetChildren();
-    bool noteMatch = noteChildren.size() == noteBar->buttons.size();
-    for (std::size_t i = 0; noteMatch && i < noteChildren.size(); ++i)
-        noteMatch = noteChildren[i] == noteBar->buttons[i]->button;
-    if (!noteMatch)
-        out << "notification bar box holds " << noteChildren.size() << " children for "
-            << noteBar->buttons.size() << " buttons\n";
+    checkBoxHoldsButtons("notification bar", noteBar->box, noteBar->buttons, out);
 
     // Mash window: bounded text, shown exactly while active.
     MashWindow* mash = hub->mashWindow;

@@ -2,6 +2,7 @@
 // size is still shown under the labels, with one line on the error stream saying that objects
 // will not stand on its land; a frame with it draws.
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -13,22 +14,11 @@
 #include "Eventfulness.h"
 #include "GameSession.h"
 #include "Glob.h"
+#include "StreamCapture.h"
 #include "WorldWindow.h"
 
 namespace
 {
-class CerrCapture
-{
-public:
-    CerrCapture() : old(std::cerr.rdbuf(out.rdbuf())) {}
-    ~CerrCapture() { std::cerr.rdbuf(old); }
-    std::string text() const { return out.str(); }
-
-private:
-    std::ostringstream out;
-    std::streambuf* old;
-};
-
 int lineCount(const std::string& text)
 {
     int n = 0;
@@ -60,7 +50,7 @@ TEST(MapImageTest, PicturesOfAnotherSizeAreShownWithOneWarning)
         picture.create(c.width, c.height, sf::Color(20, 60, 140));
         ASSERT_TRUE(picture.saveToFile(folder + "/worldmap.png"));
 
-        CerrCapture errors;
+        StreamCapture errors(std::cerr);
         GameSession game(1u, folder);
         const std::string said = errors.text();
         WorldWindow* map = glob->events->worldWindow;

@@ -57,24 +57,27 @@ void GameSession::mouseMove(sf::Vector2f point)
     render->desktop.HandleEvent(event);
 }
 
-void GameSession::mouseDown(sf::Vector2f point, sf::Mouse::Button button)
+namespace
+{
+sf::Event mouseButtonEvent(sf::Event::EventType type, sf::Vector2f point, sf::Mouse::Button button)
 {
     sf::Event event{};
-    event.type = sf::Event::MouseButtonPressed;
+    event.type = type;
     event.mouseButton.button = button;
     event.mouseButton.x = static_cast<int>(point.x);
     event.mouseButton.y = static_cast<int>(point.y);
-    render->desktop.HandleEvent(event);
+    return event;
+}
+}
+
+void GameSession::mouseDown(sf::Vector2f point, sf::Mouse::Button button)
+{
+    render->desktop.HandleEvent(mouseButtonEvent(sf::Event::MouseButtonPressed, point, button));
 }
 
 void GameSession::mouseUp(sf::Vector2f point, sf::Mouse::Button button)
 {
-    sf::Event event{};
-    event.type = sf::Event::MouseButtonReleased;
-    event.mouseButton.button = button;
-    event.mouseButton.x = static_cast<int>(point.x);
-    event.mouseButton.y = static_cast<int>(point.y);
-    render->desktop.HandleEvent(event);
+    render->desktop.HandleEvent(mouseButtonEvent(sf::Event::MouseButtonReleased, point, button));
 }
 
 void GameSession::clickAt(sf::Vector2f point, sf::Mouse::Button button)
