@@ -1,10 +1,16 @@
 // Frame costs of the widget layer in a 1024 x 768 window: a bare frame, a frame with the editor's
-// 46 x 18 button grid and a 512 x 256 wrapped label, relabelling the whole grid with its layout, and
-// a map window (a Fixed with a 490 x 240 picture) whose 1,000 overlapping labels are all replaced.
+// 46 x 18 button grid and a 512 x 256 wrapped label, relabelling one cell or the whole grid, a map
+// window (a Fixed with a 490 x 240 picture) whose 1,000 overlapping labels are all replaced, and a
+// window of 16,000 x 16,000 pixels of which only the part on the screen is painted.
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +133,45 @@ struct Scene {
 
 Scene* g_scene = nullptr;
 
+double secondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Memory the process holds now (resident set), in megabytes.
+double residentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0.0;
+}
+
+// The most memory the process has held so far, in megabytes.
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Each iteration times `changed` (a change and the frame after it) and then an unchanged frame of
+// the same scene, so the ratio of the two comes from the same run.
+void timeAgainstUnchangedFrame(benchmark::State& state, const std::function<void()>& changed) {
+  double changedSeconds = 0.0;
+  double unchangedSeconds = 0.0;
+  for (auto _ : state) {
+    const double seconds = secondsOf(changed);
+    state.SetIterationTime(seconds);
+    changedSeconds += seconds;
+    unchangedSeconds += secondsOf([] { g_scene->Frame(); });
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["unchanged_us"] = unchangedSeconds / n * 1e6;
+  state.counters["ratio"] = changedSeconds / unchangedSeconds;
+}
+
 void BM_BareFrame(benchmark::State& state) {
   g_scene->editor->Show(false);
   for (auto _ : state) g_scene->Frame();
@@ -157,6 +202,19 @@ void BM_RelabelAndFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RelabelAndFrame)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 
+// One cell gets a new label, then one frame: only that cell's area is painted again.
+void BM_RelabelOneCellAndFrame(benchmark::State& state) {
+  g_scene->Frame();
+  unsigned round = 0;
+  timeAgainstUnchangedFrame(state, [&round] {
+    ++round;
+    const char symbols[] = "#.+*~";
+    g_scene->cells[(round * 37) % g_scene->cells.size()]->SetLabel(sf::String(static_cast<sf::Uint32>(symbols[round % 5])));
+    g_scene->Frame();
+  });
+}
+BENCHMARK(BM_RelabelOneCellAndFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(1.0);
+
 // Removing the 1,000 map labels, putting 1,000 new ones and laying the window out (no drawing).
 void BM_ReplaceMapLabels(benchmark::State& state) {
   g_scene->map->Show(true);
@@ -178,6 +236,37 @@ void BM_ReplaceMapLabelsAndFrame(benchmark::State& state) {
   g_scene->map->Show(false);
 }
 BENCHMARK(BM_ReplaceMapLabelsAndFrame)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
+
+// A window of 16,000 x 16,000 pixels (a picture of that size in a Fixed, with a label over it) on the
+// 1024 x 768 screen; each iteration changes the label and draws one frame. Only the part on the
+// screen is painted, and only that part of the picture goes to the graphics card.
+void BM_HugeWindowLabelAndFrame(benchmark::State& state) {
+  g_scene->editor->Show(false);
+  auto window = gui::Window::Create(gui::Window::TOPLEVEL);
+  window->SetPosition(sf::Vector2f(-3000.f, -5000.f));
+  auto fixed = gui::Fixed::Create();
+  {
+    sf::Image picture;
+    picture.create(16000, 16000, sf::Color(40, 90, 60));
+    fixed->Put(gui::Image::Create(picture), sf::Vector2f(0.f, 0.f));
+  }
+  auto label = gui::Label::Create("label");
+  label->SetClass("m0");
+  fixed->Put(label, sf::Vector2f(3300.f, 5200.f));
+  window->Add(fixed);
+  g_scene->desktop.Add(window);
+  state.counters["first_frame_ms"] = secondsOf([] { g_scene->Frame(); }) * 1e3;
+  unsigned round = 0;
+  timeAgainstUnchangedFrame(state, [&] {
+    label->SetText("label " + std::to_string(++round));
+    g_scene->Frame();
+  });
+  state.counters["resident_MB"] = residentMegabytes();
+  state.counters["peak_MB"] = peakMegabytes();
+  g_scene->desktop.Remove(window);
+  g_scene->editor->Show(true);
+}
+BENCHMARK(BM_HugeWindowLabelAndFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(1.0);
 
 }  // namespace
 

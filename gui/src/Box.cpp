@@ -18,14 +18,14 @@ void Box::Pack(Widget::Ptr widget, bool expand, bool fill) {
   const auto found = std::find(children.begin(), children.end(), widget);
   if (found == children.end()) return;
   m_packing[static_cast<std::size_t>(found - children.begin())] = Packing{expand, fill};
-  Invalidate();
+  InvalidateLayout();
 }
 
 void Box::SetSpacing(float spacing) {
   spacing = std::max(0.f, spacing);
   if (spacing == m_spacing) return;
   m_spacing = spacing;
-  Invalidate();
+  InvalidateLayout();
 }
 
 float Box::GetSpacing() const { return m_spacing; }

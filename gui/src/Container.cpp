@@ -12,29 +12,31 @@ void Container::Add(Widget::Ptr widget) {
   }
   if (Container* previous = widget->GetParent()) previous->Remove(widget);
   m_children.push_back(widget);
-  widget->SetParent(this);
+  widget->SetParent(this);  // it paints its area once laid out
   OnChildAdded();
-  Invalidate();
+  InvalidateLayout();
 }
 
 void Container::Remove(Widget::Ptr widget) {
   const auto found = std::find(m_children.begin(), m_children.end(), widget);
   if (found == m_children.end()) return;
   const std::size_t index = static_cast<std::size_t>(found - m_children.begin());
+  widget->Redraw();  // where it was shown
   m_children.erase(found);
   widget->SetParent(nullptr);
   OnChildRemoved(index);
-  Invalidate();
+  InvalidateLayout();
 }
 
 void Container::RemoveAll() {
   if (m_children.empty()) return;
   for (std::size_t i = m_children.size(); i-- > 0;) {
+    m_children[i]->Redraw();
     m_children[i]->SetParent(nullptr);
     OnChildRemoved(i);
   }
   m_children.clear();
-  Invalidate();
+  InvalidateLayout();
 }
 
 const std::vector<Widget::Ptr>& Container::GetChildren() const { return m_children; }

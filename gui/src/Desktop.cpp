@@ -25,7 +25,7 @@ void Desktop::Add(Widget::Ptr widget) {
   if (!widget) return;
   m_widgets.erase(std::remove(m_widgets.begin(), m_widgets.end(), widget), m_widgets.end());
   m_widgets.push_back(widget);
-  widget->Invalidate();
+  widget->InvalidateLayout();
 }
 
 void Desktop::Remove(Widget::Ptr widget) {

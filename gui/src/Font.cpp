@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -110,6 +112,20 @@ float Font::GetKerning(sf::Uint32 first, sf::Uint32 second, unsigned size) const
 float Font::GetLineSpacing(unsigned size) const { return Metrics(size).lineSpacing; }
 
 float Font::GetAscent(unsigned size) const { return Metrics(size).ascent; }
+
+float Font::GetOverhang(unsigned size) const {
+  const SizeMetrics& metrics = Metrics(size);
+  const FT_Face ftFace = face(m_face);
+  const float scale = static_cast<float>(size) / static_cast<float>(ftFace->units_per_EM);
+  const FT_BBox& box = ftFace->bbox;
+  const float left = -static_cast<float>(box.xMin) * scale;
+  const float right = static_cast<float>(box.xMax) * scale;  // past the pen, whatever the advance
+  const float top = static_cast<float>(box.yMax) * scale - metrics.ascent;
+  const float bottom = -static_cast<float>(box.yMin) * scale - (metrics.lineSpacing - metrics.ascent);
+  // Hinting may move an outline edge by a pixel, and text is placed on whole pixels.
+  constexpr float kSlack = 2.f;
+  return std::ceil(std::max({0.f, left, right, top, bottom})) + kSlack;
+}
 
 sf::Font& Font::GetSfmlFont() const { return m_sfmlFont; }
 

@@ -30,6 +30,9 @@ public:
   float GetLineSpacing(unsigned size) const;
   // Distance from the top of a line to its baseline.
   float GetAscent(unsigned size) const;
+  // How far any glyph of the font may reach outside the box of its text (line height by advances),
+  // on any side, in pixels; from the font's bounding box, with room for hinting.
+  float GetOverhang(unsigned size) const;
 
   // For drawing only: needs a graphics context when glyphs are fetched.
   sf::Font& GetSfmlFont() const;

@@ -11,6 +11,8 @@
 #include "Appearance.h"
 #include "Font.h"
 #include "OverlapGrid.h"
+#include "PictureTiles.h"
+#include "RectUnion.h"
 #include "RenderCache.h"
 #include "TextLayout.h"
 #include "Theme.h"
@@ -21,54 +23,97 @@ namespace gui {
 
 namespace {
 constexpr int kFontSlots = 1000000;  // font slots after picture slots, so text lies over pictures
-const sf::FloatRect kNoClip(-1e7f, -1e7f, 2e7f, 2e7f);
 
 sf::Vector2f rounded(const sf::Vector2f& v) { return sf::Vector2f(std::round(v.x), std::round(v.y)); }
+
+sf::FloatRect inflated(const sf::FloatRect& r, float margin) {
+  return sf::FloatRect(r.left - margin, r.top - margin, r.width + 2.f * margin, r.height + 2.f * margin);
+}
+
+// The part of a window of `size` that its drawing covers: as much of the window as fits on a target
+// of `target`, holding `shows`, what lies on the target now.
+sf::IntRect regionFor(const sf::Vector2i& size, const sf::IntRect& shows, const sf::Vector2u& target) {
+  const int width = std::min(size.x, static_cast<int>(target.x));
+  const int height = std::min(size.y, static_cast<int>(target.y));
+  return sf::IntRect(std::min(shows.left, size.x - width), std::min(shows.top, size.y - height), width, height);
+}
 }  // namespace
 
 void Renderer::Display(sf::RenderTarget& target) {
   const sf::View previous = target.getView();
   const sf::Vector2u size = target.getSize();
   target.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y))));
-  const unsigned generation = Theme::Get().GetGeneration();
   for (Desktop* desktop : Desktop::GetAll()) {
     for (const Widget::Ptr& widget : desktop->GetWidgets()) {
+      std::unique_ptr<RenderCache>& cache = widget->GetRenderCache();
       if (!widget->IsLocallyVisible()) {
-        // Hidden windows (old notes, say) give their texture back; showing one builds it again.
-        widget->GetRenderCache().reset();
+        // Hidden windows (old notes, say) give their texture back; showing one paints it again.
+        cache.reset();
         continue;
       }
       widget->UpdateLayout();
-      std::unique_ptr<RenderCache>& cache = widget->GetRenderCache();
       if (!cache) cache = std::make_unique<RenderCache>();
-      if (widget->NeedsRedraw() || cache->themeGeneration != generation) {
-        Build(*widget, *cache);
-        widget->ClearRedraw();
-      }
-      const sf::FloatRect& area = widget->GetLayoutRect();
-      sf::RenderStates states;
-      states.transform.translate(rounded(sf::Vector2f(area.left, area.top)));
-      cache->Draw(target, states);
+      DrawTopLevel(*widget, *cache, target);
     }
   }
   target.setView(previous);
 }
 
-void Renderer::Build(const Widget& root, RenderCache& cache) {
+void Renderer::DrawTopLevel(const Widget& widget, RenderCache& cache, sf::RenderTarget& target) {
+  const sf::FloatRect& area = widget.GetLayoutRect();
+  const sf::Vector2f origin = rounded(sf::Vector2f(area.left, area.top));
+  const sf::Vector2i size(static_cast<int>(std::ceil(area.width)), static_cast<int>(std::ceil(area.height)));
+  const sf::Vector2u targetSize = target.getSize();
+  // What of the window lies on the target, in window coordinates.
+  const sf::IntRect onTarget(static_cast<int>(-origin.x), static_cast<int>(-origin.y),
+                             static_cast<int>(targetSize.x), static_cast<int>(targetSize.y));
+  sf::IntRect shows;
+  if (!sf::IntRect(0, 0, size.x, size.y).intersects(onTarget, shows)) return;
+  const unsigned generation = Theme::Get().GetGeneration();
+  if (!cache.Covers(size, shows, generation)) cache.SetRegion(regionFor(size, shows, targetSize), size, generation);
+  switch (cache.TakeDamage(m_damage)) {
+    case RenderCache::Work::WHOLE:
+      Build(widget, cache);
+      cache.Paint(nullptr);
+      break;
+    case RenderCache::Work::PARTS:
+      Build(widget, cache, &m_damage);
+      cache.Paint(&m_damage);
+      break;
+    case RenderCache::Work::NOTHING:
+      break;
+  }
+  cache.Draw(target, origin);
+}
+
+void Renderer::Build(const Widget& root, RenderCache& cache, const std::vector<sf::IntRect>* parts) {
   cache.Clear();
-  cache.themeGeneration = Theme::Get().GetGeneration();
   m_cache = &cache;
   m_fonts.clear();
-  m_textures.clear();
+  m_pictures.clear();
   m_placed.clear();
-  DrawWidget(root, sf::Vector2f(), Position{}, kNoClip);
-  const sf::FloatRect& area = root.GetLayoutRect();
-  cache.Finish(sf::Vector2f(area.width, area.height));
+  ++m_build;
+  m_parts = parts;
+  m_inkMargin = Theme::Get().GetInkMargin();
+  if (parts && !parts->empty()) {
+    sf::IntRect bounds = parts->front();
+    for (const sf::IntRect& part : *parts) bounds = RectUnion(bounds, part);
+    m_partsBounds = sf::FloatRect(bounds);
+  }
+  const sf::IntRect& region = cache.GetRegion();
+  DrawWidget(root, sf::Vector2f(), Position{}, sf::FloatRect(region), false);
+  cache.Finish();
+  // Tiles of a huge picture that no drawing needed lately go back: enough stay for the region twice.
+  const std::size_t tile = PictureTiles::kTileSize;
+  const std::size_t keep = 2 * (static_cast<std::size_t>(region.width) / tile + 2) *
+                           (static_cast<std::size_t>(region.height) / tile + 2);
+  for (PictureTiles* picture : m_pictures) picture->Trim(keep, m_build);
   m_cache = nullptr;
+  m_parts = nullptr;
 }
 
 Renderer::Position Renderer::DrawWidget(const Widget& widget, const sf::Vector2f& offset, Position floor,
-                                        const sf::FloatRect& clip) {
+                                        const sf::FloatRect& clip, bool stacked) {
   m_offset = offset;
   m_current = floor;
   m_clip = clip;
@@ -88,6 +133,7 @@ Renderer::Position Renderer::DrawWidget(const Widget& widget, const sf::Vector2f
     std::optional<OverlapGrid> siblings;
     std::vector<Position> siblingTops;  // the top of each sibling in the grid, by its number there
     if (container->ChildrenMayOverlap()) siblings.emplace(sf::FloatRect(offset.x, offset.y, area.width, area.height));
+    const bool childrenStacked = stacked || container->ChildrenMayOverlap();
     for (const Widget::Ptr& child : container->GetChildren()) {
       if (!visible) break;
       if (!child->IsLocallyVisible()) continue;
@@ -95,6 +141,9 @@ Renderer::Position Renderer::DrawWidget(const Widget& widget, const sf::Vector2f
       if (local.width <= 0.f || local.height <= 0.f) continue;
       const sf::FloatRect rect(offset.x + local.left, offset.y + local.top, local.width, local.height);
       if (!rect.intersects(childClip)) continue;
+      // A build for parts passes over what cannot touch them, unless the order of later siblings
+      // depends on it.
+      if (m_parts && !childrenStacked && !Kept(inflated(rect, m_inkMargin))) continue;
       // The child goes above whatever of its parent and earlier siblings it covers.
       Position childFloor = floor;
       for (std::size_t k = ownStart; k < ownEnd; ++k) {
@@ -104,7 +153,8 @@ Renderer::Position Renderer::DrawWidget(const Widget& widget, const sf::Vector2f
         for (std::size_t sibling : siblings->FindOverlaps(rect))
           childFloor = std::max(childFloor, siblingTops[sibling]);
       }
-      const Position childTop = DrawWidget(*child, sf::Vector2f(rect.left, rect.top), childFloor, childClip);
+      const Position childTop =
+          DrawWidget(*child, sf::Vector2f(rect.left, rect.top), childFloor, childClip, childrenStacked);
       if (siblings) {
         siblings->Add(rect);
         siblingTops.push_back(childTop);
@@ -116,19 +166,33 @@ Renderer::Position Renderer::DrawWidget(const Widget& widget, const sf::Vector2f
   return top;
 }
 
-std::vector<sf::Vertex>& Renderer::Place(int slot, const sf::FloatRect& rect, const sf::Texture* texture,
-                                         const Font* font, unsigned fontSize) {
+Renderer::Position Renderer::Reserve(int slot, const sf::FloatRect& rect) {
   const Position position = slot >= m_current.slot ? Position{m_current.layer, slot}
                                                    : Position{m_current.layer + 1, slot};
   m_current = position;
   m_placed.push_back(Placed{rect, position});
+  return position;
+}
+
+std::vector<sf::Vertex>& Renderer::Place(int slot, const sf::FloatRect& rect, const sf::Texture* texture,
+                                         const Font* font, unsigned fontSize) {
+  const Position position = Reserve(slot, rect);
   return m_cache->GetBatch(position.layer, position.slot, texture, font, fontSize);
+}
+
+bool Renderer::Kept(const sf::FloatRect& rect) const {
+  if (!m_parts) return true;
+  if (!rect.intersects(m_partsBounds)) return false;
+  for (const sf::IntRect& part : *m_parts) {
+    if (rect.intersects(sf::FloatRect(part))) return true;
+  }
+  return false;
 }
 
 void Renderer::AddQuad(std::vector<sf::Vertex>& vertices, sf::FloatRect rect, sf::FloatRect texture,
                        sf::Color color) const {
   sf::FloatRect shown;
-  if (!rect.intersects(m_clip, shown)) return;
+  if (!rect.intersects(m_clip, shown) || !Kept(shown)) return;
   if (texture.width != 0.f && texture.height != 0.f && shown != rect) {
     const float sx = texture.width / rect.width;
     const float sy = texture.height / rect.height;
@@ -183,11 +247,11 @@ Renderer::FontSlot& Renderer::SlotOf(const Font* font, unsigned size) {
   return m_fonts.back();
 }
 
-int Renderer::SlotOf(const sf::Texture* texture) {
-  const auto found = std::find(m_textures.begin(), m_textures.end(), texture);
-  if (found != m_textures.end()) return 1 + static_cast<int>(found - m_textures.begin());
-  m_textures.push_back(texture);
-  return static_cast<int>(m_textures.size());
+int Renderer::SlotOf(const PictureTiles* picture) {
+  const auto found = std::find(m_pictures.begin(), m_pictures.end(), picture);
+  if (found != m_pictures.end()) return 1 + static_cast<int>(found - m_pictures.begin());
+  m_pictures.push_back(const_cast<PictureTiles*>(picture));
+  return static_cast<int>(m_pictures.size());
 }
 
 void Renderer::DrawText(const TextLayout& layout, const sf::Vector2f& origin, sf::Color color) {
@@ -210,6 +274,9 @@ void Renderer::DrawText(const TextLayout& layout, const sf::Vector2f& origin, sf
     const float top = at.y + lines[l].top;
     if (top + lineHeight < m_clip.top) continue;  // only the lines that show
     if (top > m_clip.top + m_clip.height) break;
+    if (m_parts && !Kept(sf::FloatRect(at.x - m_inkMargin, top - m_inkMargin, lines[l].width + 2.f * m_inkMargin,
+                                       lineHeight + 2.f * m_inkMargin)))
+      continue;
     const std::size_t end = l + 1 < lines.size() ? lines[l + 1].firstGlyph : glyphs.size();
     for (std::size_t g = lines[l].firstGlyph; g < end; ++g) {
       const TextLayout::Glyph& glyph = glyphs[g];
@@ -229,13 +296,38 @@ void Renderer::DrawText(const TextLayout& layout, const sf::Vector2f& origin, sf
   }
 }
 
-void Renderer::DrawTexture(const sf::Texture& texture, const sf::FloatRect& rect) {
-  const sf::FloatRect placed(rect.left + m_offset.x, rect.top + m_offset.y, rect.width, rect.height);
+void Renderer::DrawPicture(PictureTiles& picture, const sf::Vector2f& position) {
+  const unsigned columns = picture.GetColumns();
+  const unsigned rows = picture.GetRows();
+  if (columns == 0 || rows == 0) return;
+  const sf::Vector2f at = m_offset + position;
+  const sf::IntRect last = picture.GetTileRect(columns - 1, rows - 1);
+  const sf::FloatRect placed(at.x, at.y, static_cast<float>(last.left + last.width),
+                             static_cast<float>(last.top + last.height));
   sf::FloatRect shown;
   if (!placed.intersects(m_clip, shown)) return;
-  const sf::Vector2u size = texture.getSize();
-  AddQuad(Place(SlotOf(&texture), shown, &texture, nullptr, 0), placed,
-          sf::FloatRect(0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y)), sf::Color::White);
+  const Position where = Reserve(SlotOf(&picture), shown);
+  if (!Kept(shown)) return;
+  // Only the tiles that show, each with a texture of its own.
+  const float size = static_cast<float>(PictureTiles::kTileSize);
+  const unsigned firstColumn = static_cast<unsigned>(std::max(0.f, std::floor((shown.left - at.x) / size)));
+  const unsigned firstRow = static_cast<unsigned>(std::max(0.f, std::floor((shown.top - at.y) / size)));
+  for (unsigned row = firstRow; row < rows; ++row) {
+    const sf::IntRect rowRect = picture.GetTileRect(0, row);
+    if (at.y + static_cast<float>(rowRect.top) >= shown.top + shown.height) break;
+    for (unsigned column = firstColumn; column < columns; ++column) {
+      const sf::IntRect tile = picture.GetTileRect(column, row);
+      const sf::FloatRect rect(at.x + static_cast<float>(tile.left), at.y + static_cast<float>(tile.top),
+                               static_cast<float>(tile.width), static_cast<float>(tile.height));
+      if (rect.left >= shown.left + shown.width) break;
+      sf::FloatRect tileShown;
+      if (!rect.intersects(m_clip, tileShown) || !Kept(tileShown)) continue;
+      const sf::Texture* texture = picture.Get(column, row, m_build);
+      if (!texture) continue;
+      AddQuad(m_cache->GetBatch(where.layer, where.slot, texture, nullptr, 0), rect,
+              sf::FloatRect(0.f, 0.f, rect.width, rect.height), sf::Color::White);
+    }
+  }
 }
 
 }  // namespace gui

@@ -11,26 +11,33 @@ namespace gui {
 
 class Appearance;
 class Font;
+class PictureTiles;
 class RenderCache;
 class TextLayout;
 class Widget;
 
-// Draws every desktop. Each shown top-level widget keeps its geometry in a RenderCache, rebuilt only
-// when something in it changed. Building walks the tree in painting order and sorts each quad into a
-// (layer, texture) batch: a quad joins the lowest layer that keeps it above everything it overlaps,
-// so a whole window usually needs one batch of plain quads plus one per font page or picture.
+// Draws every desktop. Each shown top-level widget keeps its drawing in a RenderCache: the part of
+// it that can show on the target, painted again only where something changed.
+//
+// Building walks the tree in painting order and sorts each quad into a (layer, texture) batch: a quad
+// joins the lowest layer that keeps it above everything it overlaps, so a whole window usually needs
+// one batch of plain quads plus one per font page or picture tile. A build for damaged parts walks
+// the tree the same way, so every quad gets the same layer as in a whole build, but keeps only the
+// quads that touch a damaged part, and skips branches whose order nothing else depends on.
 class Renderer {
 public:
   void Display(sf::RenderTarget& target);
-  // Builds the geometry of a top-level widget (also used by tests and benchmarks).
-  void Build(const Widget& root, RenderCache& cache);
+  // Builds the geometry of a top-level widget for the cache's region: all of it, or only what
+  // touches `parts` (window coordinates) when given. Also used by tests and benchmarks.
+  void Build(const Widget& root, RenderCache& cache, const std::vector<sf::IntRect>* parts = nullptr);
 
   // Called from Widget::Draw; coordinates are relative to the widget being drawn.
   void DrawRect(const sf::FloatRect& rect, sf::Color color);
   // Background and border of `look`.
   void DrawFrame(const sf::FloatRect& rect, const Appearance& look);
   void DrawText(const TextLayout& layout, const sf::Vector2f& origin, sf::Color color);
-  void DrawTexture(const sf::Texture& texture, const sf::FloatRect& rect);
+  // A picture at its own size with its top left corner at `position`.
+  void DrawPicture(PictureTiles& picture, const sf::Vector2f& position);
 
 private:
   struct Position {
@@ -51,13 +58,21 @@ private:
     std::vector<const sf::Glyph*> ascii;  // glyph lookups of this build
   };
 
-  Position DrawWidget(const Widget& widget, const sf::Vector2f& offset, Position floor, const sf::FloatRect& clip);
+  // Brings the cache of a shown top-level widget up to date and draws it.
+  void DrawTopLevel(const Widget& widget, RenderCache& cache, sf::RenderTarget& target);
+  // `stacked`: a container above lets its children overlap, so this widget's top layer matters to
+  // its later siblings and it must be walked even where it draws nothing.
+  Position DrawWidget(const Widget& widget, const sf::Vector2f& offset, Position floor, const sf::FloatRect& clip,
+                      bool stacked);
   // Reserves a place above `m_current` for something drawn with `slot` and covering `rect`.
+  Position Reserve(int slot, const sf::FloatRect& rect);
   std::vector<sf::Vertex>& Place(int slot, const sf::FloatRect& rect, const sf::Texture* texture, const Font* font,
                                  unsigned fontSize);
+  // Whether a build for parts keeps something covering `rect`.
+  bool Kept(const sf::FloatRect& rect) const;
   void AddQuad(std::vector<sf::Vertex>& vertices, sf::FloatRect rect, sf::FloatRect texture, sf::Color color) const;
   FontSlot& SlotOf(const Font* font, unsigned size);
-  int SlotOf(const sf::Texture* texture);
+  int SlotOf(const PictureTiles* picture);
 
   RenderCache* m_cache = nullptr;
   sf::Vector2f m_offset;
@@ -65,7 +80,13 @@ private:
   Position m_current;
   std::vector<Placed> m_placed;  // the own quads of the widgets being drawn, innermost last
   std::vector<FontSlot> m_fonts;
-  std::vector<const sf::Texture*> m_textures;
+  std::vector<PictureTiles*> m_pictures;
+  // A build for parts: the parts and the rectangle around them; null for a whole build.
+  const std::vector<sf::IntRect>* m_parts = nullptr;
+  sf::FloatRect m_partsBounds;
+  float m_inkMargin = 0.f;
+  unsigned long m_build = 0;  // numbers the builds, for the picture tiles they use
+  std::vector<sf::IntRect> m_damage;
 };
 
 }  // namespace gui

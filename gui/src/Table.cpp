@@ -43,7 +43,7 @@ void Table::Attach(Widget::Ptr widget, const sf::Rect<sf::Uint32>& rect, int xOp
   cell.yOptions = yOptions;
   cell.padding = sf::Vector2f(std::max(0.f, padding.x), std::max(0.f, padding.y));
   m_cells[static_cast<std::size_t>(found - children.begin())] = cell;
-  Invalidate();
+  InvalidateLayout();
 }
 
 const char* Table::GetName() const { return "Table"; }

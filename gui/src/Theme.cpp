@@ -109,6 +109,25 @@ const Font* Theme::FindFont(const std::string& path) {
   return m_fonts.emplace(path, std::move(font)).first->second.get();
 }
 
+float Theme::GetInkMargin() {
+  if (m_inkMarginGeneration == m_generation) return m_inkMargin;
+  // Every font and every size the rules name can meet in one look.
+  std::vector<const Font*> fonts{m_defaultFont.get()};
+  std::vector<unsigned> sizes{Appearance().fontSize};
+  for (const ThemeRule& rule : m_rules) {
+    if (rule.font && !rule.font->empty()) {
+      if (const Font* font = FindFont(*rule.font)) fonts.push_back(font);
+    }
+    if (rule.fontSize) sizes.push_back(static_cast<unsigned>(*rule.fontSize + 0.5f));
+  }
+  m_inkMargin = 0.f;
+  for (const Font* font : fonts) {
+    for (unsigned size : sizes) m_inkMargin = std::max(m_inkMargin, font->GetOverhang(size));
+  }
+  m_inkMarginGeneration = m_generation;
+  return m_inkMargin;
+}
+
 const Appearance& Theme::Lookup(const std::string& type, const std::string& styleClass, int state) {
   std::string key = type;
   key += '.';

@@ -32,6 +32,9 @@ public:
   // state: a Widget::State value.
   const Appearance& Lookup(const std::string& type, const std::string& styleClass, int state);
   unsigned GetGeneration() const { return m_generation; }
+  // How far text drawn with any font and size of the theme may reach past its widget's area: the
+  // margin around every area that is painted again.
+  float GetInkMargin();
   const Font& GetDefaultFont() const { return *m_defaultFont; }
 
   static const char* DefaultThemeText();
@@ -47,6 +50,8 @@ private:
   std::vector<ThemeRule> m_rules;
   std::unordered_map<std::string, Appearance> m_cache;
   unsigned m_generation = 1;
+  unsigned m_inkMarginGeneration = 0;
+  float m_inkMargin = 0.f;
 };
 
 }  // namespace gui

@@ -27,7 +27,7 @@ void Widget::SetPosition(const sf::Vector2f& position) {
   if (position == m_position) return;
   m_position = position;
   if (m_parent) {
-    m_parent->Invalidate();  // a Fixed places its children by their positions
+    m_parent->InvalidateLayout();  // a Fixed places its children by their positions
   } else {
     // A top-level widget only moves: no layout and no new drawing needed.
     m_allocation.left = position.x;
@@ -68,11 +68,20 @@ sf::FloatRect Widget::GetAllocation() const {
 
 void Widget::Show(bool show) {
   if (show == m_visible) return;
-  m_visible = show;
-  if (m_parent) {
-    m_parent->Invalidate();
+  if (!m_parent) {
+    // A top-level widget is painted whole when it shows again.
+    m_visible = show;
+    Redraw();
+    return;
+  }
+  if (show) {
+    m_visible = true;
+    m_paintDirty = true;
+    InvalidateLayout();
   } else {
     Redraw();
+    m_visible = false;
+    m_parent->InvalidateLayout();
   }
 }
 
@@ -155,11 +164,24 @@ void Widget::Allocate(const sf::FloatRect& allocation) {
   const bool resized = allocation.width != m_allocation.width || allocation.height != m_allocation.height;
   const bool moved = allocation.left != m_allocation.left || allocation.top != m_allocation.top;
   if (!resized && !moved && !m_layoutDirty) return;
+  const sf::FloatRect before = m_allocation;
   m_allocation = allocation;
   m_layoutDirty = false;
   if (resized) OnResize();
   OnAllocate();
-  if (resized || (moved && m_parent)) Redraw();
+  if (!m_parent) {
+    // A top-level widget that only moved keeps its drawing; a new size paints it whole.
+    if (resized) Redraw();
+    return;
+  }
+  if (resized || moved) {
+    // The old and the new place, both in the parent's coordinates (where the parent is now).
+    m_parent->Damage(before);
+    m_parent->Damage(allocation);
+  } else if (m_paintDirty) {
+    Redraw();
+  }
+  m_paintDirty = false;
 }
 
 bool Widget::NeedsLayout() const {
@@ -168,21 +190,45 @@ bool Widget::NeedsLayout() const {
 }
 
 void Widget::Invalidate() {
-  Widget* w = this;
-  for (;;) {
-    w->m_requisitionDirty = true;
-    w->m_layoutDirty = true;
-    if (!w->m_parent) break;
-    w = w->m_parent;
-  }
-  w->m_redraw = true;
+  // The area as it is now is painted again, and the new one once it is laid out.
+  Redraw();
+  m_paintDirty = true;
+  InvalidateLayout();
 }
 
-void Widget::Redraw() { GetTopLevel()->m_redraw = true; }
+void Widget::InvalidateLayout() {
+  for (Widget* w = this; w; w = w->m_parent) {
+    w->m_requisitionDirty = true;
+    w->m_layoutDirty = true;
+  }
+}
 
-bool Widget::NeedsRedraw() const { return m_redraw; }
+void Widget::Redraw() { Damage(sf::FloatRect(0.f, 0.f, m_allocation.width, m_allocation.height)); }
 
-void Widget::ClearRedraw() { m_redraw = false; }
+bool Widget::NeedsRedraw() const {
+  const Widget* root = GetTopLevel();
+  return !root->m_renderCache || root->m_renderCache->HasDamage();
+}
+
+void Widget::Damage(sf::FloatRect rect) const {
+  if (rect.width <= 0.f || rect.height <= 0.f) return;
+  // Glyphs may reach a little past the box of their text: the margin covers that.
+  const float margin = Theme::Get().GetInkMargin();
+  rect = sf::FloatRect(rect.left - margin, rect.top - margin, rect.width + 2.f * margin, rect.height + 2.f * margin);
+  const Widget* w = this;
+  for (; w->m_parent; w = w->m_parent) {
+    if (!w->m_visible) return;  // not drawn at all
+    rect.left += w->m_allocation.left;
+    rect.top += w->m_allocation.top;
+    const Container* parent = w->m_parent;
+    if (parent->ClipsChildren()) {
+      const sf::FloatRect& area = parent->GetLayoutRect();
+      if (!rect.intersects(sf::FloatRect(0.f, 0.f, area.width, area.height), rect)) return;
+    }
+  }
+  // Nothing to do before the first painting: that one paints everything.
+  if (w->m_visible && w->m_renderCache) w->m_renderCache->AddDamage(rect);
+}
 
 Widget::Ptr Widget::GetWidgetAt(const sf::Vector2f& point) {
   if (!m_visible) return nullptr;
@@ -198,6 +244,7 @@ void Widget::Draw(Renderer& renderer) const {
 void Widget::SetParent(Container* parent) {
   m_parent = parent;
   m_layoutDirty = true;
+  m_paintDirty = true;
   if (!parent) m_state = State::NORMAL;
 }
 

@@ -5,11 +5,9 @@
 
 #include "gui/Widget.h"
 
-namespace sf {
-class Texture;
-}
-
 namespace gui {
+
+class PictureTiles;
 
 // Shows a picture at its own size. An empty image is 0 x 0.
 class Image : public Widget {
@@ -22,8 +20,8 @@ public:
 
   // ---- Used inside the library ----
   const char* GetName() const override;
-  // The picture as a texture, made when first drawn (needs a graphics context).
-  const sf::Texture* GetTexture() const;
+  // The picture on the graphics card, in tiles uploaded as drawing needs them.
+  PictureTiles& GetTiles() const;
   void Draw(Renderer& renderer) const override;
 
 protected:
@@ -32,9 +30,7 @@ protected:
 
 private:
   sf::Image m_image;
-  // Made on first draw: a texture needs a graphics context, measuring does not.
-  mutable std::unique_ptr<sf::Texture> m_texture;
-  mutable bool m_textureStale = true;
+  std::unique_ptr<PictureTiles> m_tiles;
 };
 
 }  // namespace gui

@@ -67,12 +67,16 @@ public:
   // Gives the widget its place (relative to its parent) and lays out its children when needed.
   void Allocate(const sf::FloatRect& allocation);
   bool NeedsLayout() const;
-  // The requisition changed: marks this widget and every ancestor for a new layout.
+  // This widget's content changed (text, class, picture, minimum size): its area is painted again,
+  // and it and every ancestor are laid out again.
   void Invalidate();
-  // Only the looks changed: the top-level tree must be drawn anew.
+  // Only the sizes and places below this widget may change (a child added or moved): lays it out
+  // again without painting its own area; children that move or change paint their own areas.
+  void InvalidateLayout();
+  // Only the looks changed, not the size: this widget's area is painted again.
   void Redraw();
+  // Whether the top-level tree has something to paint (or was never painted).
   bool NeedsRedraw() const;
-  void ClearRedraw();
 
   // The deepest shown widget under `point` (relative to this widget's top left), or null.
   virtual Widget::Ptr GetWidgetAt(const sf::Vector2f& point);
@@ -96,6 +100,9 @@ protected:
 
 private:
   void Refresh() const;
+  // Marks `rect` (relative to this widget) for painting in the top-level tree's drawing, widened by
+  // the theme's glyph overhang; clipped by ancestors that clip their children.
+  void Damage(sf::FloatRect rect) const;
 
   Container* m_parent = nullptr;
   Signal m_signals[2];
@@ -106,7 +113,8 @@ private:
   State m_state = State::NORMAL;
   bool m_visible = true;
   mutable bool m_layoutDirty = true;
-  bool m_redraw = true;
+  // The area must be painted once the next layout has placed the widget.
+  bool m_paintDirty = true;
   mutable bool m_requisitionDirty = true;
   mutable sf::Vector2f m_requisition;
   mutable unsigned m_themeGeneration = 0;

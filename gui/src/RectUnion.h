@@ -1,0 +1,19 @@
+#pragma once
+
+#include <SFML/Graphics/Rect.hpp>
+
+#include <algorithm>
+
+namespace gui {
+
+// The smallest rectangle that holds both.
+template <typename T>
+sf::Rect<T> RectUnion(const sf::Rect<T>& a, const sf::Rect<T>& b) {
+  const T left = std::min(a.left, b.left);
+  const T top = std::min(a.top, b.top);
+  const T right = std::max(a.left + a.width, b.left + b.width);
+  const T bottom = std::max(a.top + a.height, b.top + b.height);
+  return sf::Rect<T>(left, top, right - left, bottom - top);
+}
+
+}  // namespace gui
