@@ -20,6 +20,8 @@
 #include "World.h"
 #include "WorldWindow.h"
 
+const char* const musicFile = "Cobaltfen.ogg";
+
 // The music plays in a loop if its file opens; without it the game runs silently. SFML opens the
 // sound device when the music object is made and only complains on its error stream if that
 // fails; main hands those complaints in. Without a device the streaming thread would spin on
@@ -31,7 +33,14 @@ void startMusic(sf::Music& music, const std::string& audioComplaints)
         std::cerr << "No usable sound device: the game runs without music." << std::endl;
         return;
     }
-    if (music.openFromFile("Cobaltfen.ogg"))
+    // Anything but a regular file counts as missing, with the line SFML writes for a missing
+    // file: a pipe would block start-up and a directory make the loader spin.
+    if (!Glob::isRegularFile(musicFile))
+    {
+        sf::err() << "Failed to open sound file \"" << musicFile << "\" (couldn't open stream)" << std::endl;
+        return;
+    }
+    if (music.openFromFile(musicFile))
     {
         music.setLoop(true);
         music.play();

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "FileCheck.h"
+
 namespace gui {
 
 // Generated at build time from the default font file.
@@ -27,6 +29,7 @@ std::unique_ptr<Font> Font::CreateDefault() {
 }
 
 std::unique_ptr<Font> Font::LoadFromFile(const std::string& path) {
+  if (!FileCheck::IsRegularFile(path)) return nullptr;
   std::ifstream in(path, std::ios::binary);
   if (!in) return nullptr;
   in.seekg(0, std::ios::end);
