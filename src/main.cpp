@@ -47,6 +47,17 @@ void startMusic(sf::Music& music, const std::string& audioComplaints)
     }
 }
 
+// SFML cannot open its window on a display of fewer than 24 bits per pixel: it crashes on 8
+// bits, and the X server refuses the window on 16. Better to say so in one line.
+bool displayDeepEnough()
+{
+    unsigned bits = sf::VideoMode::getDesktopMode().bitsPerPixel;
+    if (bits >= 24)
+        return true;
+    std::cerr << "The game needs a 24-bit colour display; this one has " << bits << " bits per pixel." << std::endl;
+    return false;
+}
+
 // The global context and the screen size of this build.
 void createContext()
 {
@@ -142,6 +153,8 @@ void clampWindows()
 
 int main()
 {
+    if (!displayDeepEnough())
+        return 1;
     srand(static_cast<unsigned>(time(nullptr)));
     std::ostringstream audioComplaints;
     std::streambuf* errorStream = sf::err().rdbuf(audioComplaints.rdbuf());
