@@ -1,5 +1,8 @@
 #include "Glob.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "Eventfulness.h"
 #include "World.h"
 
@@ -11,4 +14,10 @@ Glob::Glob()
     screenHeight = 0;
     events = new Eventfulness();
     world = new World();
+}
+
+bool Glob::isRegularFile(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::status(path, error));
 }

@@ -3,7 +3,9 @@
 #include <iostream>
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/System/Err.hpp>
 
+#include "Glob.h"
 #include "Object.h"
 
 namespace
@@ -11,6 +13,19 @@ namespace
 // Size of the world map in pixels; object positions lie on it.
 const unsigned mapWidth = 490;
 const unsigned mapHeight = 240;
+const char* const mapFile = "worldmap.png";
+
+// Anything but a regular file counts as missing (a pipe would block the game here), and gets
+// the very line SFML writes for a missing picture.
+bool loadMap(sf::Image& map)
+{
+    if (!Glob::isRegularFile(mapFile))
+    {
+        sf::err() << "Failed to load image \"" << mapFile << "\". Reason: Unable to open file" << std::endl;
+        return false;
+    }
+    return map.loadFromFile(mapFile);
+}
 }
 
 void WorldWindow::init()
@@ -21,7 +36,7 @@ void WorldWindow::init()
     window->SetClass("worldmap");
     image = gui::Image::Create(sf::Image());
     sf::Image map;
-    if (map.loadFromFile("worldmap.png"))
+    if (loadMap(map))
     {
         image->SetImage(map);
         // Object positions are pixels of a 490 x 240 map: on a picture of another size the labels

@@ -20,6 +20,8 @@
 #include "World.h"
 #include "WorldWindow.h"
 
+const char* const musicFile = "Cobaltfen.ogg";
+
 // The music plays in a loop if its file opens; without it the game runs silently. SFML opens the
 // sound device when the music object is made and only complains on its error stream if that
 // fails; main hands those complaints in. Without a device the streaming thread would spin on
@@ -31,11 +33,29 @@ void startMusic(sf::Music& music, const std::string& audioComplaints)
         std::cerr << "No usable sound device: the game runs without music." << std::endl;
         return;
     }
-    if (music.openFromFile("Cobaltfen.ogg"))
+    // Anything but a regular file counts as missing, with the line SFML writes for a missing
+    // file: a pipe would block start-up and a directory make the loader spin.
+    if (!Glob::isRegularFile(musicFile))
+    {
+        sf::err() << "Failed to open sound file \"" << musicFile << "\" (couldn't open stream)" << std::endl;
+        return;
+    }
+    if (music.openFromFile(musicFile))
     {
         music.setLoop(true);
         music.play();
     }
+}
+
+// SFML cannot open its window on a display of fewer than 24 bits per pixel: it crashes on 8
+// bits, and the X server refuses the window on 16. Better to say so in one line.
+bool displayDeepEnough()
+{
+    unsigned bits = sf::VideoMode::getDesktopMode().bitsPerPixel;
+    if (bits >= 24)
+        return true;
+    std::cerr << "The game needs a 24-bit colour display; this one has " << bits << " bits per pixel." << std::endl;
+    return false;
 }
 
 // The global context and the screen size of this build.
@@ -133,6 +153,8 @@ void clampWindows()
 
 int main()
 {
+    if (!displayDeepEnough())
+        return 1;
     srand(static_cast<unsigned>(time(nullptr)));
     std::ostringstream audioComplaints;
     std::streambuf* errorStream = sf::err().rdbuf(audioComplaints.rdbuf());

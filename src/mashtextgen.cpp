@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "Glob.h"
+
 mashtextgen::mashtextgen()
 {
     buffer = "";
@@ -29,7 +31,11 @@ mashtextgen::~mashtextgen()
 void mashtextgen::loadRandomFile()
 {
     std::size_t index = rand() % files.size();
-    std::ifstream in(files[index].c_str());
+    // A pipe or a device in the folder would block the game or never end: only a regular
+    // file is opened, anything else counts as a file that did not open.
+    std::ifstream in;
+    if (Glob::isRegularFile(files[index]))
+        in.open(files[index].c_str());
     if (!in.is_open())
     {
         unreadable[index] = true;

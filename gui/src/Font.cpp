@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "FileCheck.h"
+
 namespace gui {
 
 // Generated at build time from the default font file.
@@ -29,6 +31,7 @@ std::unique_ptr<Font> Font::CreateDefault() {
 }
 
 std::unique_ptr<Font> Font::LoadFromFile(const std::string& path) {
+  if (!FileCheck::IsRegularFile(path)) return nullptr;
   std::ifstream in(path, std::ios::binary);
   if (!in) return nullptr;
   in.seekg(0, std::ios::end);

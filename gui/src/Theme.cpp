@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileCheck.h"
 #include "ThemeParser.h"
 
 namespace gui {
@@ -59,8 +60,9 @@ void Theme::Reset() {
 }
 
 bool Theme::LoadFromFile(const std::string& path, std::ostream& errors) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::ifstream in;
+  if (FileCheck::IsRegularFile(path)) in.open(path, std::ios::binary);
+  if (!in.is_open()) {
     errors << "gui: cannot open theme " << path << "; keeping the current look\n";
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +14,8 @@
 #include "gui/Desktop.h"
 #include "gui/Label.h"
 #include "gui/Widget.h"
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using State = gui::Widget::State;
@@ -201,4 +204,52 @@ TEST_F(ThemeTest, DesktopLoadsFilesAndKeepsTheLookWhenTheFileIsMissing) {
   EXPECT_TRUE(desktop.LoadThemeFromFile(WriteFile("bad.theme", "Button { padding: x }")));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("bad.theme, line 1"), std::string::npos);
   EXPECT_EQ(button->GetAppearance().backgroundColor, builtIn);
+}
+
+TEST_F(ThemeTest, OnlyRegularFilesAreReadAsThemesOrFonts) {
+  // A pipe would block the program for good and a device may never end: a theme or font that is
+  // anything but a regular file is a missing one, with the same message. Links to files work.
+  struct Kind {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const Kind kinds[] = {
+      {"directory", [](const fs::path& p) { fs::create_directory(p); }},
+      {"named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"dangling link", [](const fs::path& p) { fs::create_symlink(p.filename().string() + ".nowhere", p); }},
+      {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+  };
+  const fs::path theme = directory / "odd.theme";
+  const std::string fontRule = "Label {\n font: odd.ttf; color: #00ff00 }";
+  std::ostringstream missingTheme;
+  EXPECT_FALSE(gui::Theme::Get().LoadFromFile(theme.string(), missingTheme));
+  const std::string missingFont = Load(fontRule);
+  ASSERT_NE(missingTheme.str(), "");
+  ASSERT_NE(missingFont, "");
+
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    kind.make(theme);
+    std::ostringstream errors;
+    EXPECT_FALSE(gui::Theme::Get().LoadFromFile(theme.string(), errors));
+    EXPECT_EQ(errors.str(), missingTheme.str());
+    fs::remove(theme);
+
+    kind.make(directory / "odd.ttf");
+    EXPECT_EQ(Load(fontRule), missingFont);
+    EXPECT_EQ(Look("Label").font, &gui::Theme::Get().GetDefaultFont());
+    EXPECT_EQ(Look("Label").color, sf::Color(0, 255, 0));
+    fs::remove(directory / "odd.ttf");
+  }
+
+  WriteFile("real.theme", "Button { background-color: #ff00ff }");
+  fs::create_symlink("real.theme", directory / "link.theme");
+  std::ostringstream errors;
+  EXPECT_TRUE(gui::Theme::Get().LoadFromFile((directory / "link.theme").string(), errors));
+  EXPECT_EQ(errors.str(), "");
+  EXPECT_EQ(Look("Button").backgroundColor, sf::Color(255, 0, 255));
+  fs::copy_file(kDejaVuSans, directory / "Sans.ttf");
+  fs::create_symlink("Sans.ttf", directory / "odd.ttf");
+  EXPECT_EQ(Load(fontRule), "");
+  EXPECT_NE(Look("Label").font, &gui::Theme::Get().GetDefaultFont());
 }

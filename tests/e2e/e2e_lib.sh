@@ -103,3 +103,31 @@ area() { # W H X Y
 }
 mash_area() { area 500 240 390 270; }
 stat_area() { area 140 56 880 4; }
+
+# Samples the resident memory (VmRSS) of the game PID every 0.1 s in the background until it
+# is gone, keeping the peak in kB in $OUT/$1.rss. A game that passes $2 kB is killed at once, so
+# that a runaway read cannot take the machine's memory with it. Read the peak with peak_memory.
+watch_memory() {
+    local file="$OUT/$1.rss" limit="$2" pid="$PID"
+    echo 0 > "$file"
+    (
+        peak=0
+        while kill -0 "$pid" 2> /dev/null; do
+            kb="$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$pid/status" 2> /dev/null)"
+            if [ -n "$kb" ] && [ "$kb" -gt "$peak" ]; then
+                peak="$kb"
+                echo "$peak" > "$file"
+                [ "$kb" -gt "$limit" ] && kill -9 "$pid"
+            fi
+            sleep 0.1
+        done
+    ) &
+    MEMORY_WATCHER=$!
+}
+
+# Sets PEAK_KB to the peak that watch_memory saw for $1, once the game has ended and been
+# waited for (end_game). Not in a subshell: it waits for the watcher.
+peak_memory() {
+    wait "$MEMORY_WATCHER" 2> /dev/null
+    PEAK_KB="$(cat "$OUT/$1.rss")"
+}

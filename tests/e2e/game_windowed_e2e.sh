@@ -5,6 +5,8 @@
 #      the world and change the stat window), Escape ends it with status 0;
 #   2. from a folder with src/ but without the music, the theme and the map image;
 #   3. from an empty folder (no src/ either): it still starts, takes keys and ends cleanly.
+# With ALSOFT_DRIVERS=null in the environment OpenAL Soft gives the game its null sound device:
+# then the run from the project root must also have opened the music and be playing it.
 # Usage: game_windowed_e2e.sh GAME_WINDOWED PROJECT_ROOT OUTPUT_DIR
 set -u
 
@@ -59,6 +61,16 @@ if start_game "$ROOT" root; then
     changed="$(region_diff "$OUT/start.png" "$OUT/stepped.png" "$MASH")"
     echo "mash area pixels changed by five steps: $changed"
     [ "${changed:-0}" -gt 50 ] || fail "key presses did not feed the mash window"
+
+    if [ "${ALSOFT_DRIVERS:-}" = null ]; then
+        # The music file stays open while it streams.
+        grep -q '^No usable sound device' "$OUT/root.stderr" && fail "the null sound device was not found"
+        music_open=""
+        for fd in /proc/"$PID"/fd/*; do
+            [ "$(readlink "$fd")" = "$ROOT/Cobaltfen.ogg" ] && music_open=1
+        done
+        [ -n "$music_open" ] && echo "the music file is open" || fail "the music file is not open"
+    fi
 
     end_game root
     # Without a sound device (as on a build machine) the game must neither stall nor flood its

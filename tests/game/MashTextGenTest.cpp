@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FileStandIn.h"
 #include "mashtextgen.h"
 
 namespace
@@ -71,6 +72,22 @@ std::string replayLoads(const std::vector<std::string>& added, const std::vector
             buffer += added[index];
     }
     return buffer;
+}
+
+// A new feeder seeded with `seed` hands out `count` characters: they and the draws made for
+// them must be those of the replay.
+void expectReplayedDraws(unsigned seed, const std::vector<std::string>& added, const std::vector<bool>& opens,
+                         std::size_t count)
+{
+    srand(seed);
+    mashtextgen feeder;
+    std::string text = feeder.getText(static_cast<std::int32_t>(count));
+    int after = rand();
+
+    srand(seed);
+    std::string expected = replayLoads(added, opens, count);
+    EXPECT_EQ(text, expected.substr(0, count));
+    EXPECT_EQ(rand(), after) << "the feeder drew exactly once per file it loaded";
 }
 }
 
@@ -182,36 +199,62 @@ TEST(MashTextGenTest, SkipsFilesThatDoNotOpen)
         folder.write(files[i], added[i]);
         added[i] += "\n";
     }
-    srand(7);
-    mashtextgen feeder;
-    std::string text = feeder.getText(40);
-    int after = rand();
+    expectReplayedDraws(7, added, opens, 40);
+}
 
-    srand(7);
-    std::string expected = replayLoads(added, opens, 40);
-    EXPECT_EQ(text, expected.substr(0, 40));
-    EXPECT_EQ(rand(), after);
+TEST(MashTextGenTest, ReadsOnlyRegularFiles)
+{
+    // A pipe would block the game and a device may never end: of everything that may stand in
+    // a listed place, only a regular file or a link to one is read. The rest counts as a file
+    // that did not open, and the draws go on as designed.
+    Folder folder;
+    std::vector<std::string> files = listedFiles();
+    std::vector<FileStandIn::Kind> kinds = FileStandIn::allKinds();
+    std::vector<bool> opens(37);
+    std::vector<std::string> added(37);
+    for (std::size_t i = 0; i < files.size(); ++i)
+    {
+        FileStandIn::Kind kind = kinds[i % kinds.size()];
+        std::string content = "F" + std::to_string(100 + i);
+        FileStandIn::make(files[i], kind, content);
+        opens[i] = FileStandIn::readable(kind);
+        if (opens[i])
+            added[i] = content + "\n";
+    }
+    expectReplayedDraws(21, added, opens, 200);
 }
 
 TEST(MashTextGenTest, GivesUpWhenNoFileCanBeRead)
 {
-    Folder folder;
-    srand(12);
-    mashtextgen feeder;
-    EXPECT_EQ(feeder.getText(5), "");
-    int afterFirst = rand();
-    EXPECT_EQ(feeder.getText(7), "") << "later calls return at once";
-    int afterSecond = rand();
-    EXPECT_EQ(feeder.buffer, "");
-    EXPECT_EQ(feeder.pos, 0u);
+    // An empty src/ folder, and one where nothing listed is a regular file.
+    for (bool standIns : {false, true})
+    {
+        SCOPED_TRACE(standIns ? "unreadable stand-ins" : "no files");
+        Folder folder;
+        if (standIns)
+        {
+            std::vector<std::string> files = listedFiles();
+            std::vector<FileStandIn::Kind> kinds = FileStandIn::unreadableKinds();
+            for (std::size_t i = 0; i < files.size(); ++i)
+                FileStandIn::make(files[i], kinds[i % kinds.size()]);
+        }
+        srand(12);
+        mashtextgen feeder;
+        EXPECT_EQ(feeder.getText(5), "");
+        int afterFirst = rand();
+        EXPECT_EQ(feeder.getText(7), "") << "later calls return at once";
+        int afterSecond = rand();
+        EXPECT_EQ(feeder.buffer, "");
+        EXPECT_EQ(feeder.pos, 0u);
 
-    // It drew until every listed file had failed once, and then no more.
-    srand(12);
-    std::set<int> failed;
-    while (failed.size() < 37)
-        failed.insert(rand() % 37);
-    EXPECT_EQ(rand(), afterFirst);
-    EXPECT_EQ(rand(), afterSecond);
+        // It drew until every listed file had failed once, and then no more.
+        srand(12);
+        std::set<int> failed;
+        while (failed.size() < 37)
+            failed.insert(rand() % 37);
+        EXPECT_EQ(rand(), afterFirst);
+        EXPECT_EQ(rand(), afterSecond);
+    }
 }
 
 TEST(MashTextGenTest, OneReadableFileIsEnough)

@@ -1,5 +1,6 @@
 // The start-up sequence as main runs it: what stands after it, and the order of its random draws.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "BarButton.h"
 #include "CreateBar.h"
 #include "Eventfulness.h"
+#include "FileStandIn.h"
 #include "GameFixture.h"
 #include "Glob.h"
 #include "MashWindow.h"
@@ -26,6 +28,7 @@
 #include "Render.h"
 #include "RogueWindow.h"
 #include "Stat.h"
+#include "StreamCapture.h"
 #include "World.h"
 #include "WorldWindow.h"
 
@@ -173,4 +176,39 @@ TEST(MusicTest, StaysSilentWithoutDeviceOrFile)
         EXPECT_EQ(music.getDuration(), sf::Time::Zero);
     }
     sf::err().rdbuf(errors);
+}
+
+TEST(MusicTest, AnythingButARegularFileIsAMissingFile)
+{
+    // A pipe in its place would block start-up for good, a directory would send SFML's loader
+    // spinning. Whatever stands there, the error stream says what SFML itself says for a missing
+    // music file, and nothing plays.
+    char folderTemplate[] = "/tmp/music-kind-XXXXXX";
+    const std::string folder = mkdtemp(folderTemplate);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    StreamCapture deviceComplaints(sf::err()); // there may be no sound device here
+    sf::Music music;
+    std::string sfmlSays;
+    {
+        StreamCapture errors(sf::err());
+        EXPECT_FALSE(music.openFromFile("Cobaltfen.ogg"));
+        sfmlSays = errors.text();
+    }
+    ASSERT_NE(sfmlSays, "");
+    for (FileStandIn::Kind kind : FileStandIn::unreadableKinds())
+    {
+        SCOPED_TRACE(FileStandIn::name(kind));
+        FileStandIn::make("Cobaltfen.ogg", kind);
+        {
+            StreamCapture errors(sf::err());
+            startMusic(music, "");
+            EXPECT_EQ(errors.text(), sfmlSays);
+        }
+        EXPECT_EQ(music.getStatus(), sf::SoundSource::Stopped);
+        EXPECT_EQ(music.getDuration(), sf::Time::Zero);
+        std::error_code ignored;
+        std::filesystem::remove("Cobaltfen.ogg", ignored);
+    }
+    ASSERT_EQ(chdir("/"), 0);
+    std::filesystem::remove_all(folder);
 }
