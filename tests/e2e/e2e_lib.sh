@@ -56,7 +56,8 @@ key() {
 }
 
 # Starts the game in the folder $1, its streams into $OUT/$2.stdout and .stderr; sets PID, WID
-# and the window's corner X, Y. Returns 1 when no window appears.
+# and, once the game has drawn its first frame, the window's corner X, Y. Returns 1 when no window
+# appears.
 start_game() {
     (cd "$1" && exec "$GAME" > "$OUT/$2.stdout" 2> "$OUT/$2.stderr") &
     PID=$!
@@ -74,6 +75,14 @@ start_game() {
         wait "$PID" 2> /dev/null
         return 1
     fi
+    # The game places its window right after creating it, before it draws its first frame: wait
+    # for that frame before reading where the window is.
+    for _ in $(seq 1 100); do
+        [ "$(import -window "$WID" -colorspace Gray -format '%[fx:standard_deviation > 0]' info: 2> /dev/null)" = 1 ] &&
+            break
+        kill -0 "$PID" 2> /dev/null || break
+        sleep 0.1
+    done
     eval "$(xdotool getwindowgeometry --shell "$WID")"
     # Keys go to the window under the pointer when no window manager runs.
     xdotool mousemove --window "$WID" 512 5
