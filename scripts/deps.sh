@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, playing and testing need, skipping what is present.
 set -e
 PACKAGES="build-essential cmake pkg-config libsfml-dev libfreetype-dev libgtest-dev libgmock-dev googletest libbenchmark-dev libpng-dev bc
-  fonts-dejavu-core libgl1-mesa-dri xvfb xauth xdotool imagemagick x11-utils"
+  fonts-dejavu-core libgl1-mesa-dri xvfb xauth xdotool imagemagick x11-utils openbox"
 if [ "$1" = "play" ]; then
   PACKAGES="build-essential cmake pkg-config libsfml-dev libfreetype-dev libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-dejavu-core"
 fi

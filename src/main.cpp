@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -134,12 +135,24 @@ void buildGame(Render& render)
     worldWindow->refresh(world->visibleTo(0));
 }
 
-// A window dragged off the top or left edge comes back to the corner.
+// A window dragged off the top or left edge comes back to the corner. One dragged past the right
+// or bottom edge comes back only as far as it takes to leave its title bar's whole height and
+// a grip of its width on the screen, so that it can always be dragged back.
 static void clampWindow(gui::Window::Ptr window)
 {
+    const float grip = 32.f;
     sf::Vector2f position = window->GetAbsolutePosition();
     if (position.x < 0.f || position.y < 0.f)
+    {
         window->SetPosition(sf::Vector2f(0.f, 0.f));
+        return;
+    }
+    sf::FloatRect bar = window->GetTitleBarRect();
+    float right = static_cast<float>(glob->screenWidth) - bar.left - std::min(grip, bar.width);
+    float bottom = static_cast<float>(glob->screenHeight) - bar.top - bar.height;
+    sf::Vector2f inside(std::min(position.x, std::max(0.f, right)), std::min(position.y, std::max(0.f, bottom)));
+    if (inside != position)
+        window->SetPosition(inside);
 }
 
 // The three windows with a title bar are the ones the player can drag away.

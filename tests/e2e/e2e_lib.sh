@@ -19,12 +19,13 @@ need_tools() {
 }
 
 # Runs the calling script again on a virtual display of its own, unless it already is on one:
-# call as run_on_own_display "$0" "$@". -noreset: Xvfb would otherwise reset when the last client
-# leaves, and a game started right after the previous one ended could find no display.
+# call as run_on_own_display "$0" "$@". The screen is 1280x1024x24 unless E2E_SCREEN names another
+# (WIDTHxHEIGHTxDEPTH). -noreset: Xvfb would otherwise reset when the last client leaves, and a game
+# started right after the previous one ended could find no display.
 run_on_own_display() {
     if [ -z "${E2E_OWN_DISPLAY:-}" ]; then
         export E2E_OWN_DISPLAY=1
-        exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$@"
+        exec xvfb-run -a -s "-screen 0 ${E2E_SCREEN:-1280x1024x24} -noreset" bash "$@"
     fi
 }
 
@@ -55,7 +56,8 @@ key() {
 }
 
 # Starts the game in the folder $1, its streams into $OUT/$2.stdout and .stderr; sets PID, WID
-# and the window's corner X, Y. Returns 1 when no window appears.
+# and, once the game has drawn its first frame, the window's corner X, Y. Returns 1 when no window
+# appears.
 start_game() {
     (cd "$1" && exec "$GAME" > "$OUT/$2.stdout" 2> "$OUT/$2.stderr") &
     PID=$!
@@ -73,6 +75,14 @@ start_game() {
         wait "$PID" 2> /dev/null
         return 1
     fi
+    # The game places its window right after creating it, before it draws its first frame: wait
+    # for that frame before reading where the window is.
+    for _ in $(seq 1 100); do
+        [ "$(import -window "$WID" -colorspace Gray -format '%[fx:standard_deviation > 0]' info: 2> /dev/null)" = 1 ] &&
+            break
+        kill -0 "$PID" 2> /dev/null || break
+        sleep 0.1
+    done
     eval "$(xdotool getwindowgeometry --shell "$WID")"
     # Keys go to the window under the pointer when no window manager runs.
     xdotool mousemove --window "$WID" 512 5
@@ -130,4 +140,63 @@ watch_memory() {
 peak_memory() {
     wait "$MEMORY_WATCHER" 2> /dev/null
     PEAK_KB="$(cat "$OUT/$1.rss")"
+}
+
+# Pointer actions at screen points: a left click, and a drag with the left button held (through
+# the middle of the way, as a hand would). The pointer stops at the screen's edges.
+click_point() { # X Y
+    xdotool mousemove "$1" "$2"
+    sleep 0.15
+    xdotool click 1
+    sleep 0.35
+}
+drag_pointer() { # X1 Y1 X2 Y2
+    xdotool mousemove "$1" "$2"
+    sleep 0.15
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mousemove $((($1 + $3) / 2)) $((($2 + $4) / 2))
+    sleep 0.15
+    xdotool mousemove "$3" "$4"
+    sleep 0.15
+    xdotool mouseup 1
+    sleep 0.35
+}
+
+# The game window's place and size as the X server has them, its client area: GX, GY, GW and GH;
+# and its frame, that area with what a window manager adds around it (nothing without one): FX,
+# FY, FW and FH.
+read_frame() {
+    local info left right top bottom
+    info="$(xwininfo -id "$WID")"
+    GX="$(awk '/Absolute upper-left X:/ { print $NF }' <<< "$info")"
+    GY="$(awk '/Absolute upper-left Y:/ { print $NF }' <<< "$info")"
+    GW="$(awk '/Width:/ { print $NF }' <<< "$info")"
+    GH="$(awk '/Height:/ { print $NF }' <<< "$info")"
+    IFS=', ' read -r left right top bottom <<< "$(xprop -id "$WID" _NET_FRAME_EXTENTS 2> /dev/null | sed 's/.*= //')"
+    [[ "$left$right$top$bottom" =~ ^[0-9]+$ ]] || { left=0; right=0; top=0; bottom=0; }
+    FX=$((GX - left))
+    FY=$((GY - top))
+    FW=$((GW + left + right))
+    FH=$((GH + top + bottom))
+}
+
+# Checks that the window of PROGRAM (game or game_windowed) stands where it belongs on the screen
+# of SCREEN_W x SCREEN_H pixels and lies wholly on it: game unframed and covering the screen
+# exactly; game_windowed, 1024 x 768, its frame in the middle of the screen (at the top or left
+# edge where the screen is no larger).
+check_placement() { # PROGRAM WHEN
+    read_frame
+    echo "$1, $2: window at $GX,$GY, $GW x $GH; frame at $FX,$FY, $FW x $FH"
+    local size="1024 x 768" corner
+    corner="$((SCREEN_W > 1024 ? (SCREEN_W - 1024) / 2 : 0)),$((SCREEN_H > 768 ? (SCREEN_H - 768) / 2 : 0))"
+    if [ "$1" = game ]; then
+        size="$SCREEN_W x $SCREEN_H"
+        corner="0,0"
+        [ "$FW x $FH" = "$GW x $GH" ] || fail "$1, $2: the borderless window has a frame"
+    fi
+    [ "$GW x $GH" = "$size" ] || fail "$1, $2: the window is $GW x $GH, not $size"
+    [ "$FX,$FY" = "$corner" ] || fail "$1, $2: the window stands at $FX,$FY, not at $corner"
+    [ "$FX" -ge 0 ] && [ "$FY" -ge 0 ] && [ $((FX + FW)) -le "$SCREEN_W" ] && [ $((FY + FH)) -le "$SCREEN_H" ] ||
+        fail "$1, $2: the window is not wholly on the screen"
 }

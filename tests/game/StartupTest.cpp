@@ -1,4 +1,5 @@
 // The start-up sequence as main runs it: what stands after it, and the order of its random draws.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/System/Err.hpp>
+#include <SFML/Window/VideoMode.hpp>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -106,6 +108,20 @@ TEST_F(StartupTest, LeavesTheGameReadyToPlay)
         EXPECT_TRUE(game->frame());
     EXPECT_EQ(game->world->players[0]->risk, 100);
     EXPECT_EQ(hub->mashWindow->text, "");
+}
+
+// The window is placed in the middle of the desktop (at its corner when the desktop is not larger),
+// so that all of it is on the screen, whatever the window library would have chosen.
+TEST_F(StartupTest, OpensItsWindowInTheMiddleOfTheScreen)
+{
+    sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    sf::Vector2i middle(std::max(0, (static_cast<int>(desktop.width) - 1024) / 2),
+                        std::max(0, (static_cast<int>(desktop.height) - 768) / 2));
+    EXPECT_EQ(game->render->window.getPosition(), middle);
+    // It stays there once frames run.
+    for (int i = 0; i < 3; ++i)
+        game->frame();
+    EXPECT_EQ(game->render->window.getPosition(), middle);
 }
 
 TEST_F(StartupTest, DrawsInTheOrderTheGameIsBuilt)

@@ -46,19 +46,6 @@ padding-theme)
     ;;
 esac
 
-# The largest resident set of the game seen so far, in kB, kept in $OUT/rss.
-watch_memory() {
-    local peak=0 rss
-    while kill -0 "$PID" 2> /dev/null; do
-        rss="$(awk '/^VmRSS:/ { print $2 }' "/proc/$PID/status" 2> /dev/null)"
-        if [ -n "$rss" ] && [ "$rss" -gt "$peak" ]; then
-            peak="$rss"
-            echo "$peak" > "$OUT/rss"
-        fi
-        sleep 0.1
-    done
-}
-
 start_game "$WORK" game || exit 1
 # The window opens before the map is loaded: wait for the first frame that shows something.
 settled=""
@@ -72,9 +59,7 @@ for _ in $(seq 1 120); do
 done
 [ -n "$settled" ] || fail "nothing was drawn within a minute"
 echo "started: $(grep -E '^Vm(RSS|HWM)' "/proc/$PID/status" | tr -s ' \t' ' ' | tr '\n' ' ')"
-echo 0 > "$OUT/rss"
-watch_memory &
-WATCHER=$!
+watch_memory game "$MEMORY_LIMIT_KB"
 
 key a b c d e f g h i j space
 shot hidden 1
@@ -89,10 +74,9 @@ echo "mash area: $gone pixels changed by the keys, $late more after the first se
 kill -0 "$PID" 2> /dev/null || fail "the game ended on its own"
 echo "before Escape: $(grep -E '^Vm(RSS|HWM)' "/proc/$PID/status" | tr -s ' \t' ' ' | tr '\n' ' ')"
 end_game game 20
-wait "$WATCHER" 2> /dev/null
-peak="$(cat "$OUT/rss")"
-echo "largest resident set after start-up: $((peak / 1024)) MB"
-[ "$peak" -lt "$MEMORY_LIMIT_KB" ] || fail "the game held $((peak / 1024)) MB, more than 1.5 GB"
+peak_memory game
+echo "largest resident set after start-up: $((PEAK_KB / 1024)) MB"
+[ "$PEAK_KB" -lt "$MEMORY_LIMIT_KB" ] || fail "the game held $((PEAK_KB / 1024)) MB, more than 1.5 GB"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s); screenshots and streams in $OUT"
