@@ -29,6 +29,13 @@ run_on_own_display() {
     fi
 }
 
+# Empties the output folder $OUT (screenshots and streams of this run) and makes it absolute.
+fresh_output() {
+    rm -rf "$OUT"
+    mkdir -p "$OUT"
+    OUT="$(realpath "$OUT")"
+}
+
 # Mean and standard deviation (0..1) of a screenshot region WxH+X+Y.
 region_stats() {
     convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:mean] %[fx:standard_deviation]" info:

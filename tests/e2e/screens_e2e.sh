@@ -29,9 +29,7 @@ for tool in xwininfo xprop; do
 done
 E2E_SCREEN="${SCREEN_SIZE}x24" run_on_own_display "$0" "$@"
 
-rm -rf "$OUT"
-mkdir -p "$OUT"
-OUT="$(realpath "$OUT")"
+fresh_output
 
 # Where to grab and click inside the movable windows, relative to their corners.
 "$PROBE" "$OUT/probe.txt" "$ROOT" > "$OUT/probe.stdout" 2> "$OUT/probe.stderr" || {

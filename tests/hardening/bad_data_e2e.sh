@@ -38,9 +38,7 @@ CASE="$4"
 need_tools
 run_on_own_display "$0" "$@"
 
-rm -rf "$OUT"
-mkdir -p "$OUT"
-OUT="$(realpath "$OUT")"
+fresh_output
 WORK="$(mktemp -d /tmp/bad-data.XXXXXX)"
 trap 'rm -rf "$WORK"' EXIT
 

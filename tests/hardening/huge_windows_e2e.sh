@@ -18,9 +18,7 @@ CASE="$5"
 need_tools
 run_on_own_display "$0" "$@"
 
-rm -rf "$OUT"
-mkdir -p "$OUT"
-OUT="$(realpath "$OUT")"
+fresh_output
 WORK="$(mktemp -d /tmp/huge-windows.XXXXXX)"
 trap 'rm -rf "$WORK"' EXIT
 MEMORY_LIMIT_KB=$((1536 * 1024))

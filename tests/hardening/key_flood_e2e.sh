@@ -13,9 +13,7 @@ OUT="$3"
 need_tools
 run_on_own_display "$0" "$@"
 
-rm -rf "$OUT"
-mkdir -p "$OUT"
-OUT="$(realpath "$OUT")"
+fresh_output
 now() { date +%s.%N; }
 since() { echo "$(now) - $1" | bc; }
 
