@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "Font.h"
-#include "RectUnion.h"
+#include "Rects.h"
 
 namespace gui {
 

@@ -12,7 +12,7 @@
 #include "Font.h"
 #include "OverlapGrid.h"
 #include "PictureTiles.h"
-#include "RectUnion.h"
+#include "Rects.h"
 #include "RenderCache.h"
 #include "TextLayout.h"
 #include "Theme.h"
@@ -25,10 +25,6 @@ namespace {
 constexpr int kFontSlots = 1000000;  // font slots after picture slots, so text lies over pictures
 
 sf::Vector2f rounded(const sf::Vector2f& v) { return sf::Vector2f(std::round(v.x), std::round(v.y)); }
-
-sf::FloatRect inflated(const sf::FloatRect& r, float margin) {
-  return sf::FloatRect(r.left - margin, r.top - margin, r.width + 2.f * margin, r.height + 2.f * margin);
-}
 
 // The part of a window of `size` that its drawing covers: as much of the window as fits on a target
 // of `target`, holding `shows`, what lies on the target now.
@@ -143,7 +139,7 @@ Renderer::Position Renderer::DrawWidget(const Widget& widget, const sf::Vector2f
       if (!rect.intersects(childClip)) continue;
       // A build for parts passes over what cannot touch them, unless the order of later siblings
       // depends on it.
-      if (m_parts && !childrenStacked && !Kept(inflated(rect, m_inkMargin))) continue;
+      if (m_parts && !childrenStacked && !Kept(RectInflated(rect, m_inkMargin))) continue;
       // The child goes above whatever of its parent and earlier siblings it covers.
       Position childFloor = floor;
       for (std::size_t k = ownStart; k < ownEnd; ++k) {
@@ -274,9 +270,7 @@ void Renderer::DrawText(const TextLayout& layout, const sf::Vector2f& origin, sf
     const float top = at.y + lines[l].top;
     if (top + lineHeight < m_clip.top) continue;  // only the lines that show
     if (top > m_clip.top + m_clip.height) break;
-    if (m_parts && !Kept(sf::FloatRect(at.x - m_inkMargin, top - m_inkMargin, lines[l].width + 2.f * m_inkMargin,
-                                       lineHeight + 2.f * m_inkMargin)))
-      continue;
+    if (m_parts && !Kept(RectInflated(sf::FloatRect(at.x, top, lines[l].width, lineHeight), m_inkMargin))) continue;
     const std::size_t end = l + 1 < lines.size() ? lines[l + 1].firstGlyph : glyphs.size();
     for (std::size_t g = lines[l].firstGlyph; g < end; ++g) {
       const TextLayout::Glyph& glyph = glyphs[g];

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Appearance.h"
+#include "Rects.h"
 #include "RenderCache.h"
 #include "Renderer.h"
 #include "Theme.h"
@@ -213,8 +214,7 @@ bool Widget::NeedsRedraw() const {
 void Widget::Damage(sf::FloatRect rect) const {
   if (rect.width <= 0.f || rect.height <= 0.f) return;
   // Glyphs may reach a little past the box of their text: the margin covers that.
-  const float margin = Theme::Get().GetInkMargin();
-  rect = sf::FloatRect(rect.left - margin, rect.top - margin, rect.width + 2.f * margin, rect.height + 2.f * margin);
+  rect = RectInflated(rect, Theme::Get().GetInkMargin());
   const Widget* w = this;
   for (; w->m_parent; w = w->m_parent) {
     if (!w->m_visible) return;  // not drawn at all

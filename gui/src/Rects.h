@@ -16,4 +16,10 @@ sf::Rect<T> RectUnion(const sf::Rect<T>& a, const sf::Rect<T>& b) {
   return sf::Rect<T>(left, top, right - left, bottom - top);
 }
 
+// `rect` grown by `margin` on every side.
+template <typename T>
+sf::Rect<T> RectInflated(const sf::Rect<T>& rect, T margin) {
+  return sf::Rect<T>(rect.left - margin, rect.top - margin, rect.width + 2 * margin, rect.height + 2 * margin);
+}
+
 }  // namespace gui
