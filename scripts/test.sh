@@ -1,14 +1,14 @@
 #!/bin/bash
-# Installs what is needed, builds everything and runs every test: first the normal build, then
-# the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer. Windowed tests run
-# under Xvfb.
+# Installs what is needed, builds everything and runs every test: first the optimised Release build,
+# as players and packagers build it, then the same tests built with debug information,
+# AddressSanitizer and UndefinedBehaviorSanitizer. Windowed tests run under Xvfb.
 set -e
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 JOBS="$(nproc)"
 
-echo "== Build and test =="
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== Build and test (Release) =="
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$JOBS"
 (cd build && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$JOBS")
 

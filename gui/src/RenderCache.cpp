@@ -27,7 +27,11 @@ sf::IntRect pixelsOf(const sf::FloatRect& rect) {
 }
 
 long long areaOf(const sf::IntRect& rect) { return static_cast<long long>(rect.width) * rect.height; }
+
+bool g_renderTexturesAllowed = true;
 }  // namespace
+
+void RenderCache::SetRenderTexturesAllowed(bool allowed) { g_renderTexturesAllowed = allowed; }
 
 void RenderCache::Clear() {
   // The batches keep their vertex memory for the next build, so rebuilding a crowded window needs no
@@ -140,6 +144,7 @@ bool RenderCache::MakeTexture() {
   const sf::Vector2u size(static_cast<unsigned>(m_region.width), static_cast<unsigned>(m_region.height));
   if (m_texture && m_texture->getSize() == size) return true;
   m_texture.reset();
+  if (!g_renderTexturesAllowed) return false;
   if (size.x > sf::Texture::getMaximumSize() || size.y > sf::Texture::getMaximumSize()) return false;
   auto texture = std::make_unique<sf::RenderTexture>();
   if (!texture->create(size.x, size.y)) return false;

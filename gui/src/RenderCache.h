@@ -65,6 +65,9 @@ public:
   const std::vector<Batch>& GetBatches() const { return m_batches; }
   sf::Vector2u GetTextureSize() const;
   bool IsDirect() const { return m_direct; }
+  // False makes every cache that has not painted yet draw directly, as where no render texture can be
+  // had; true (the default) lets them use render textures again.
+  static void SetRenderTexturesAllowed(bool allowed);
   // Pixels painted into the texture by the last Paint.
   std::size_t GetLastPaintedArea() const { return m_lastPaintedArea; }
 
