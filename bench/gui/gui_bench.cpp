@@ -199,6 +199,7 @@ void BM_RelabelAndFrame(benchmark::State& state) {
     g_scene->Relabel(++round);
     g_scene->Frame();
   }
+  state.counters["batches"] = static_cast<double>(g_scene->editor->GetRenderCache()->GetBatchCount());
 }
 BENCHMARK(BM_RelabelAndFrame)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 

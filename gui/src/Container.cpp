@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Rects.h"
+
 namespace gui {
 
 void Container::Add(Widget::Ptr widget) {
@@ -40,6 +42,19 @@ void Container::RemoveAll() {
 }
 
 const std::vector<Widget::Ptr>& Container::GetChildren() const { return m_children; }
+
+sf::FloatRect Container::CalculateDrawnArea() const {
+  sf::FloatRect drawn = Widget::CalculateDrawnArea();
+  if (ClipsChildren()) return drawn;
+  for (const Widget::Ptr& child : m_children) {
+    if (!child->IsLocallyVisible()) continue;
+    const sf::FloatRect& area = child->GetDrawnArea();
+    if (area.width <= 0.f || area.height <= 0.f) continue;
+    const sf::FloatRect placed = RectMoved(area, child->GetLayoutRect());
+    drawn = drawn.width > 0.f && drawn.height > 0.f ? RectUnion(drawn, placed) : placed;
+  }
+  return drawn;
+}
 
 Widget::Ptr Container::GetWidgetAt(const sf::Vector2f& point) {
   if (!IsLocallyVisible()) return nullptr;

@@ -21,12 +21,17 @@ int cellCount(float length) {
 }
 }  // namespace
 
-OverlapGrid::OverlapGrid(const sf::FloatRect& area) : m_area(area) {
+void OverlapGrid::Reset(const sf::FloatRect& area) {
+  m_area = area;
   m_columns = cellCount(area.width);
   m_rows = cellCount(area.height);
   m_cellWidth = m_columns > 1 ? area.width / static_cast<float>(m_columns) : 1.f;
   m_cellHeight = m_rows > 1 ? area.height / static_cast<float>(m_rows) : 1.f;
+  for (std::vector<std::size_t>& cell : m_cells) cell.clear();
   m_cells.resize(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows));
+  m_rects.clear();
+  m_lastSearch.clear();
+  m_search = 0;
 }
 
 OverlapGrid::CellRange OverlapGrid::CellsOf(const sf::FloatRect& rect) const {

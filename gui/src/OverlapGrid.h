@@ -9,11 +9,12 @@ namespace gui {
 
 // Answers "which of the rectangles so far overlap this one?" without testing every one of them: each
 // rectangle is filed under the cells of a coarse grid it touches, and only those cells are searched.
-// Used for the children of a container whose children may overlap (hundreds of map labels, say).
+// Used by drawing, for everything drawn so far in a window (hundreds of map labels, say).
 class OverlapGrid {
 public:
-  // `area` is where the rectangles usually lie; ones outside it are filed under its edge cells.
-  explicit OverlapGrid(const sf::FloatRect& area);
+  // Forgets every rectangle, keeping the memory. `area` is where the rectangles usually lie; ones
+  // outside it are filed under its edge cells.
+  void Reset(const sf::FloatRect& area);
 
   // Files `rect`; rectangles are numbered 0, 1, 2, ... in the order they are added.
   void Add(const sf::FloatRect& rect);

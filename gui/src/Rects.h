@@ -22,4 +22,10 @@ sf::Rect<T> RectInflated(const sf::Rect<T>& rect, T margin) {
   return sf::Rect<T>(rect.left - margin, rect.top - margin, rect.width + 2 * margin, rect.height + 2 * margin);
 }
 
+// `rect`, relative to a widget, in the coordinates its `allocation` is given in.
+template <typename T>
+sf::Rect<T> RectMoved(const sf::Rect<T>& rect, const sf::Rect<T>& allocation) {
+  return sf::Rect<T>(rect.left + allocation.left, rect.top + allocation.top, rect.width, rect.height);
+}
+
 }  // namespace gui

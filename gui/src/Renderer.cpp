@@ -6,11 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "Appearance.h"
 #include "Font.h"
-#include "OverlapGrid.h"
 #include "PictureTiles.h"
 #include "Rects.h"
 #include "RenderCache.h"
@@ -87,17 +85,20 @@ void Renderer::Build(const Widget& root, RenderCache& cache, const std::vector<s
   m_cache = &cache;
   m_fonts.clear();
   m_pictures.clear();
-  m_placed.clear();
   ++m_build;
   m_parts = parts;
   m_inkMargin = Theme::Get().GetInkMargin();
+  const sf::IntRect& region = cache.GetRegion();
+  sf::FloatRect drawnArea(region);
   if (parts && !parts->empty()) {
     sf::IntRect bounds = parts->front();
     for (const sf::IntRect& part : *parts) bounds = RectUnion(bounds, part);
     m_partsBounds = sf::FloatRect(bounds);
+    drawnArea = m_partsBounds;
   }
-  const sf::IntRect& region = cache.GetRegion();
-  DrawWidget(root, sf::Vector2f(), Position{}, sf::FloatRect(region), false);
+  m_drawn.Reset(drawnArea);
+  m_positions.clear();
+  DrawWidget(root, sf::Vector2f(), sf::FloatRect(region));
   cache.Finish();
   // Tiles of a huge picture that no drawing needed lately go back: enough stay for the region twice.
   const std::size_t tile = PictureTiles::kTileSize;
@@ -108,65 +109,39 @@ void Renderer::Build(const Widget& root, RenderCache& cache, const std::vector<s
   m_parts = nullptr;
 }
 
-Renderer::Position Renderer::DrawWidget(const Widget& widget, const sf::Vector2f& offset, Position floor,
-                                        const sf::FloatRect& clip, bool stacked) {
+void Renderer::DrawWidget(const Widget& widget, const sf::Vector2f& offset, const sf::FloatRect& clip) {
   m_offset = offset;
-  m_current = floor;
   m_clip = clip;
-  const std::size_t ownStart = m_placed.size();
   widget.Draw(*this);
-  const std::size_t ownEnd = m_placed.size();
-  Position top = m_current;
-
-  if (const auto* container = dynamic_cast<const Container*>(&widget)) {
+  const auto* container = dynamic_cast<const Container*>(&widget);
+  if (!container) return;
+  sf::FloatRect childClip = clip;
+  if (container->ClipsChildren()) {
     const sf::FloatRect& area = widget.GetLayoutRect();
-    sf::FloatRect childClip = clip;
-    bool visible = true;
-    if (container->ClipsChildren()) {
-      visible = clip.intersects(sf::FloatRect(offset.x, offset.y, area.width, area.height), childClip);
-    }
-    // Where children may overlap, a grid finds the earlier siblings a child covers without testing them all.
-    std::optional<OverlapGrid> siblings;
-    std::vector<Position> siblingTops;  // the top of each sibling in the grid, by its number there
-    if (container->ChildrenMayOverlap()) siblings.emplace(sf::FloatRect(offset.x, offset.y, area.width, area.height));
-    const bool childrenStacked = stacked || container->ChildrenMayOverlap();
-    for (const Widget::Ptr& child : container->GetChildren()) {
-      if (!visible) break;
-      if (!child->IsLocallyVisible()) continue;
-      const sf::FloatRect& local = child->GetLayoutRect();
-      if (local.width <= 0.f || local.height <= 0.f) continue;
-      const sf::FloatRect rect(offset.x + local.left, offset.y + local.top, local.width, local.height);
-      if (!rect.intersects(childClip)) continue;
-      // A build for parts passes over what cannot touch them, unless the order of later siblings
-      // depends on it.
-      if (m_parts && !childrenStacked && !Kept(RectInflated(rect, m_inkMargin))) continue;
-      // The child goes above whatever of its parent and earlier siblings it covers.
-      Position childFloor = floor;
-      for (std::size_t k = ownStart; k < ownEnd; ++k) {
-        if (m_placed[k].rect.intersects(rect)) childFloor = std::max(childFloor, m_placed[k].position);
-      }
-      if (siblings) {
-        for (std::size_t sibling : siblings->FindOverlaps(rect))
-          childFloor = std::max(childFloor, siblingTops[sibling]);
-      }
-      const Position childTop =
-          DrawWidget(*child, sf::Vector2f(rect.left, rect.top), childFloor, childClip, childrenStacked);
-      if (siblings) {
-        siblings->Add(rect);
-        siblingTops.push_back(childTop);
-      }
-      top = std::max(top, childTop);
-    }
+    if (!clip.intersects(sf::FloatRect(offset.x, offset.y, area.width, area.height), childClip)) return;
   }
-  m_placed.resize(ownStart);
-  return top;
+  for (const Widget::Ptr& child : container->GetChildren()) {
+    if (!child->IsLocallyVisible()) continue;
+    const sf::FloatRect& drawn = child->GetDrawnArea();
+    if (drawn.width <= 0.f || drawn.height <= 0.f) continue;
+    const sf::FloatRect& local = child->GetLayoutRect();
+    const sf::Vector2f at(offset.x + local.left, offset.y + local.top);
+    // Glyphs may reach a little past the drawn area.
+    const sf::FloatRect reach =
+        RectInflated(sf::FloatRect(at.x + drawn.left, at.y + drawn.top, drawn.width, drawn.height), m_inkMargin);
+    // Passed over where it cannot show, or cannot touch a part that is painted again.
+    if (!reach.intersects(childClip) || !Kept(reach)) continue;
+    DrawWidget(*child, at, childClip);
+  }
 }
 
 Renderer::Position Renderer::Reserve(int slot, const sf::FloatRect& rect) {
-  const Position position = slot >= m_current.slot ? Position{m_current.layer, slot}
-                                                   : Position{m_current.layer + 1, slot};
-  m_current = position;
-  m_placed.push_back(Placed{rect, position});
+  Position below;
+  for (std::size_t index : m_drawn.FindOverlaps(rect)) below = std::max(below, m_positions[index]);
+  // The same layer if the slot is drawn after what lies below there; else the next layer up.
+  const Position position = slot >= below.slot ? Position{below.layer, slot} : Position{below.layer + 1, slot};
+  m_drawn.Add(rect);
+  m_positions.push_back(position);
   return position;
 }
 
@@ -185,10 +160,10 @@ bool Renderer::Kept(const sf::FloatRect& rect) const {
   return false;
 }
 
-void Renderer::AddQuad(std::vector<sf::Vertex>& vertices, sf::FloatRect rect, sf::FloatRect texture,
+bool Renderer::AddQuad(std::vector<sf::Vertex>& vertices, sf::FloatRect rect, sf::FloatRect texture,
                        sf::Color color) const {
   sf::FloatRect shown;
-  if (!rect.intersects(m_clip, shown) || !Kept(shown)) return;
+  if (!rect.intersects(m_clip, shown) || !Kept(shown)) return false;
   if (texture.width != 0.f && texture.height != 0.f && shown != rect) {
     const float sx = texture.width / rect.width;
     const float sy = texture.height / rect.height;
@@ -203,13 +178,14 @@ void Renderer::AddQuad(std::vector<sf::Vertex>& vertices, sf::FloatRect rect, sf
   vertices.emplace_back(sf::Vector2f(l, b), color, sf::Vector2f(u0, v1));
   vertices.emplace_back(sf::Vector2f(r, t), color, sf::Vector2f(u1, v0));
   vertices.emplace_back(sf::Vector2f(r, b), color, sf::Vector2f(u1, v1));
+  return true;
 }
 
 void Renderer::DrawRect(const sf::FloatRect& rect, sf::Color color) {
   if (color.a == 0 || rect.width <= 0.f || rect.height <= 0.f) return;
   const sf::FloatRect placed(rect.left + m_offset.x, rect.top + m_offset.y, rect.width, rect.height);
   sf::FloatRect shown;
-  if (!placed.intersects(m_clip, shown)) return;
+  if (!placed.intersects(m_clip, shown) || !Kept(shown)) return;
   AddQuad(Place(0, shown, nullptr, nullptr, 0), placed, sf::FloatRect(), color);
 }
 
@@ -255,22 +231,23 @@ void Renderer::DrawText(const TextLayout& layout, const sf::Vector2f& origin, sf
   if (color.a == 0 || glyphs.empty() || !layout.GetFont()) return;
   const sf::Vector2f at = rounded(m_offset + origin);
   const sf::Vector2f size = layout.GetSize();
-  sf::FloatRect shown;
-  if (!sf::FloatRect(at.x, at.y, size.x + 1.f, size.y + 1.f).intersects(m_clip, shown)) return;
+  if (!RectInflated(sf::FloatRect(at.x, at.y, size.x, size.y), m_inkMargin).intersects(m_clip)) return;
 
   const Font* font = layout.GetFont();
   const unsigned characterSize = layout.GetCharacterSize();
   FontSlot& slot = SlotOf(font, characterSize);
-  std::vector<sf::Vertex>& vertices = Place(slot.slot, shown, nullptr, font, characterSize);
   sf::Font& sfmlFont = font->GetSfmlFont();
 
+  // The glyphs first: the text takes its place by where their quads lie.
+  m_glyphs.clear();
+  sf::FloatRect inked;
   const auto& lines = layout.GetLines();
   const float lineHeight = layout.GetLineHeight();
   for (std::size_t l = 0; l < lines.size(); ++l) {
-    const float top = at.y + lines[l].top;
-    if (top + lineHeight < m_clip.top) continue;  // only the lines that show
-    if (top > m_clip.top + m_clip.height) break;
-    if (m_parts && !Kept(RectInflated(sf::FloatRect(at.x, top, lines[l].width, lineHeight), m_inkMargin))) continue;
+    const sf::FloatRect line = RectInflated(sf::FloatRect(at.x, at.y + lines[l].top, lines[l].width, lineHeight), m_inkMargin);
+    if (line.top + line.height < m_clip.top) continue;  // only the lines that show
+    if (line.top > m_clip.top + m_clip.height) break;
+    if (!Kept(line)) continue;
     const std::size_t end = l + 1 < lines.size() ? lines[l + 1].firstGlyph : glyphs.size();
     for (std::size_t g = lines[l].firstGlyph; g < end; ++g) {
       const TextLayout::Glyph& glyph = glyphs[g];
@@ -285,9 +262,17 @@ void Renderer::DrawText(const TextLayout& layout, const sf::Vector2f& origin, sf
       const sf::FloatRect texture(static_cast<float>(drawn->textureRect.left), static_cast<float>(drawn->textureRect.top),
                                   static_cast<float>(drawn->textureRect.width),
                                   static_cast<float>(drawn->textureRect.height));
-      AddQuad(vertices, quad, texture, color);
+      if (!AddQuad(m_glyphs, quad, texture, color)) continue;
+      // The quad as added: its first and last corners.
+      const sf::Vector2f& first = m_glyphs[m_glyphs.size() - 6].position;
+      const sf::Vector2f& last = m_glyphs.back().position;
+      const sf::FloatRect added(first.x, first.y, last.x - first.x, last.y - first.y);
+      inked = m_glyphs.size() == 6 ? added : RectUnion(inked, added);
     }
   }
+  if (m_glyphs.empty()) return;
+  std::vector<sf::Vertex>& vertices = Place(slot.slot, inked, nullptr, font, characterSize);
+  vertices.insert(vertices.end(), m_glyphs.begin(), m_glyphs.end());
 }
 
 void Renderer::DrawPicture(PictureTiles& picture, const sf::Vector2f& position) {
@@ -300,8 +285,8 @@ void Renderer::DrawPicture(PictureTiles& picture, const sf::Vector2f& position) 
                              static_cast<float>(last.top + last.height));
   sf::FloatRect shown;
   if (!placed.intersects(m_clip, shown)) return;
-  const Position where = Reserve(SlotOf(&picture), shown);
   if (!Kept(shown)) return;
+  const Position where = Reserve(SlotOf(&picture), shown);
   // Only the tiles that show, each with a texture of its own.
   const float size = static_cast<float>(PictureTiles::kTileSize);
   const unsigned firstColumn = static_cast<unsigned>(std::max(0.f, std::floor((shown.left - at.x) / size)));

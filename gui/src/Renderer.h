@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "OverlapGrid.h"
+
 namespace gui {
 
 class Appearance;
@@ -19,11 +21,12 @@ class Widget;
 // Draws every desktop. Each shown top-level widget keeps its drawing in a RenderCache: the part of
 // it that can show on the target, painted again only where something changed.
 //
-// Building walks the tree in painting order and sorts each quad into a (layer, texture) batch: a quad
-// joins the lowest layer that keeps it above everything it overlaps, so a whole window usually needs
-// one batch of plain quads plus one per font page or picture tile. A build for damaged parts walks
-// the tree the same way, so every quad gets the same layer as in a whole build, but keeps only the
-// quads that touch a damaged part, and skips branches whose order nothing else depends on.
+// Building walks the tree in painting order and sorts what each widget draws (a rectangle, a text, a
+// picture) into a (layer, texture) batch: it joins the lowest layer that keeps it above everything
+// drawn before it that it overlaps, anywhere in the window. So wherever two quads overlap they are
+// drawn in painting order, whatever else the window holds, and a whole window usually needs one batch
+// of plain quads plus one per font page or picture tile. A build for damaged parts keeps only what
+// touches a part and skips branches that cannot reach one: what it keeps overlaps in the same order.
 class Renderer {
 public:
   void Display(sf::RenderTarget& target);
@@ -47,10 +50,6 @@ private:
       return layer != other.layer ? layer < other.layer : slot < other.slot;
     }
   };
-  struct Placed {
-    sf::FloatRect rect;
-    Position position;
-  };
   struct FontSlot {
     const Font* font;
     unsigned size;
@@ -60,25 +59,24 @@ private:
 
   // Brings the cache of a shown top-level widget up to date and draws it.
   void DrawTopLevel(const Widget& widget, RenderCache& cache, sf::RenderTarget& target);
-  // `stacked`: a container above lets its children overlap, so this widget's top layer matters to
-  // its later siblings and it must be walked even where it draws nothing.
-  Position DrawWidget(const Widget& widget, const sf::Vector2f& offset, Position floor, const sf::FloatRect& clip,
-                      bool stacked);
-  // Reserves a place above `m_current` for something drawn with `slot` and covering `rect`.
+  void DrawWidget(const Widget& widget, const sf::Vector2f& offset, const sf::FloatRect& clip);
+  // Reserves a place above everything drawn so far that overlaps `rect`, for something drawn with `slot`.
   Position Reserve(int slot, const sf::FloatRect& rect);
   std::vector<sf::Vertex>& Place(int slot, const sf::FloatRect& rect, const sf::Texture* texture, const Font* font,
                                  unsigned fontSize);
   // Whether a build for parts keeps something covering `rect`.
   bool Kept(const sf::FloatRect& rect) const;
-  void AddQuad(std::vector<sf::Vertex>& vertices, sf::FloatRect rect, sf::FloatRect texture, sf::Color color) const;
+  // Adds the part of `rect` inside the clip, if a build for parts keeps it; false when nothing was added.
+  bool AddQuad(std::vector<sf::Vertex>& vertices, sf::FloatRect rect, sf::FloatRect texture, sf::Color color) const;
   FontSlot& SlotOf(const Font* font, unsigned size);
   int SlotOf(const PictureTiles* picture);
 
   RenderCache* m_cache = nullptr;
   sf::Vector2f m_offset;
   sf::FloatRect m_clip;
-  Position m_current;
-  std::vector<Placed> m_placed;  // the own quads of the widgets being drawn, innermost last
+  OverlapGrid m_drawn;                // everything placed so far in this build...
+  std::vector<Position> m_positions;  // ...and where it went, by its number in the grid
+  std::vector<sf::Vertex> m_glyphs;   // a text's quads, before it has its place
   std::vector<FontSlot> m_fonts;
   std::vector<PictureTiles*> m_pictures;
   // A build for parts: the parts and the rectangle around them; null for a whole build.

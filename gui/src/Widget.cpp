@@ -165,20 +165,21 @@ void Widget::Allocate(const sf::FloatRect& allocation) {
   const bool resized = allocation.width != m_allocation.width || allocation.height != m_allocation.height;
   const bool moved = allocation.left != m_allocation.left || allocation.top != m_allocation.top;
   if (!resized && !moved && !m_layoutDirty) return;
-  const sf::FloatRect before = m_allocation;
+  const sf::FloatRect before = RectMoved(m_drawnArea, m_allocation);
   m_allocation = allocation;
   m_layoutDirty = false;
   if (resized) OnResize();
   OnAllocate();
+  m_drawnArea = CalculateDrawnArea();
   if (!m_parent) {
     // A top-level widget that only moved keeps its drawing; a new size paints it whole.
     if (resized) Redraw();
     return;
   }
   if (resized || moved) {
-    // The old and the new place, both in the parent's coordinates (where the parent is now).
-    m_parent->Damage(before);
-    m_parent->Damage(allocation);
+    // What it drew at the old place and what it draws at the new one, children that reach out included.
+    DamageInParent(before);
+    DamageInParent(RectMoved(m_drawnArea, m_allocation));
   } else if (m_paintDirty) {
     Redraw();
   }
@@ -204,7 +205,7 @@ void Widget::InvalidateLayout() {
   }
 }
 
-void Widget::Redraw() { Damage(sf::FloatRect(0.f, 0.f, m_allocation.width, m_allocation.height)); }
+void Widget::Redraw() { Damage(m_drawnArea); }
 
 bool Widget::NeedsRedraw() const {
   const Widget* root = GetTopLevel();
@@ -228,6 +229,18 @@ void Widget::Damage(sf::FloatRect rect) const {
   }
   // Nothing to do before the first painting: that one paints everything.
   if (w->m_visible && w->m_renderCache) w->m_renderCache->AddDamage(rect);
+}
+
+void Widget::DamageInParent(sf::FloatRect rect) const {
+  if (m_parent->ClipsChildren()) {
+    const sf::FloatRect& area = m_parent->GetLayoutRect();
+    if (!rect.intersects(sf::FloatRect(0.f, 0.f, area.width, area.height), rect)) return;
+  }
+  static_cast<const Widget*>(m_parent)->Damage(rect);
+}
+
+sf::FloatRect Widget::CalculateDrawnArea() const {
+  return sf::FloatRect(0.f, 0.f, m_allocation.width, m_allocation.height);
 }
 
 Widget::Ptr Widget::GetWidgetAt(const sf::Vector2f& point) {

@@ -17,8 +17,6 @@ public:
   const std::vector<Widget::Ptr>& GetChildren() const;
 
   // ---- Used inside the library ----
-  // Whether children may lie over each other (decides how drawing is batched).
-  virtual bool ChildrenMayOverlap() const { return false; }
   // Whether drawing and hits of children are clipped to this widget's area.
   virtual bool ClipsChildren() const { return false; }
   Widget::Ptr GetWidgetAt(const sf::Vector2f& point) override;
@@ -28,6 +26,8 @@ protected:
   // Per-child bookkeeping of subclasses, kept parallel to the children list.
   virtual void OnChildAdded() {}
   virtual void OnChildRemoved(std::size_t index) { (void)index; }
+  // The own area, widened by every shown child's drawn area (unless children are clipped).
+  sf::FloatRect CalculateDrawnArea() const override;
 
 private:
   std::vector<Widget::Ptr> m_children;

@@ -15,7 +15,6 @@ public:
 
   // ---- Used inside the library ----
   const char* GetName() const override;
-  bool ChildrenMayOverlap() const override { return true; }
 
 protected:
   Fixed() = default;

@@ -73,7 +73,7 @@ public:
   // Only the sizes and places below this widget may change (a child added or moved): lays it out
   // again without painting its own area; children that move or change paint their own areas.
   void InvalidateLayout();
-  // Only the looks changed, not the size: this widget's area is painted again.
+  // Only the looks changed, not the size: everything this widget draws is painted again.
   void Redraw();
   // Whether the top-level tree has something to paint (or was never painted).
   bool NeedsRedraw() const;
@@ -85,6 +85,9 @@ public:
 
   // The allocation as last laid out, without laying out first.
   const sf::FloatRect& GetLayoutRect() const { return m_allocation; }
+  // Where this widget and its shown descendants draw, relative to its top left corner, as last laid
+  // out: its own area, widened where children reach past it (a Fixed child at a negative position).
+  const sf::FloatRect& GetDrawnArea() const { return m_drawnArea; }
   void SetParent(Container* parent);
   // Drawing cache of a top-level tree, kept by the renderer.
   std::unique_ptr<RenderCache>& GetRenderCache() const;
@@ -97,18 +100,23 @@ protected:
   virtual void OnAllocate() {}
   // Called when the allocated size changed (before OnAllocate).
   virtual void OnResize() {}
+  // The drawn area once this widget and its children are laid out; the own area by default.
+  virtual sf::FloatRect CalculateDrawnArea() const;
 
 private:
   void Refresh() const;
   // Marks `rect` (relative to this widget) for painting in the top-level tree's drawing, widened by
   // the theme's glyph overhang; clipped by ancestors that clip their children.
   void Damage(sf::FloatRect rect) const;
+  // The same for `rect` relative to the parent, where this widget draws (clipped if the parent clips).
+  void DamageInParent(sf::FloatRect rect) const;
 
   Container* m_parent = nullptr;
   Signal m_signals[2];
   sf::Vector2f m_position;
   sf::Vector2f m_minimum;
   sf::FloatRect m_allocation;
+  sf::FloatRect m_drawnArea;
   std::string m_class;
   State m_state = State::NORMAL;
   bool m_visible = true;
