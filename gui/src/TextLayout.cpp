@@ -9,6 +9,14 @@ namespace gui {
 
 namespace {
 bool isSpace(sf::Uint32 c) { return c == ' ' || c == '\t'; }
+bool isWordChar(sf::Uint32 c) { return c != '\n' && c != '\r' && !isSpace(c); }
+
+// The character a word starting at `i` is kerned against: the one before it, past any '\r'; none
+// at the start of the text or of a line.
+sf::Uint32 charBefore(const sf::Uint32* text, std::size_t i) {
+  while (i > 0 && text[i - 1] == '\r') --i;
+  return i > 0 && text[i - 1] != '\n' ? text[i - 1] : 0;
+}
 }  // namespace
 
 void TextLayout::SetText(const sf::String& text) {
@@ -60,12 +68,17 @@ const std::vector<TextLayout::Line>& TextLayout::GetLines() const {
 void TextLayout::Update() const {
   if (!m_dirty) return;
   m_dirty = false;
-  if (m_appendOnly && !m_lines.empty()) {
-    LayOut(m_lines.size() - 1);
-  } else {
-    LayOut(0);
-  }
+  LayOut(m_appendOnly && !m_lines.empty() ? FirstLineAppendingChanges() : 0);
   m_appendOnly = false;
+}
+
+std::size_t TextLayout::FirstLineAppendingChanges() const {
+  // Text added at the end changes the last line, and may lengthen the word the old text ended in: a
+  // word broken between characters is measured and broken again from the line where it begins.
+  const sf::Uint32* text = m_text.getData();
+  std::size_t line = m_lines.size() - 1;
+  while (line > 0 && isWordChar(text[m_lines[line].firstChar - 1])) --line;
+  return line;
 }
 
 void TextLayout::LayOut(std::size_t fromLine) const {
@@ -77,7 +90,6 @@ void TextLayout::LayOut(std::size_t fromLine) const {
   } else {
     m_glyphs.clear();
     m_lines.clear();
-    m_widestWord = 0.f;
   }
   const sf::Uint32* text = m_text.getData();
   const std::size_t n = m_text.getSize();
@@ -101,7 +113,7 @@ void TextLayout::LayOut(std::size_t fromLine) const {
   // Starts a line at character `first`.
   auto beginLine = [&](std::size_t first) {
     const float top = static_cast<float>(m_lines.size()) * lineHeight;
-    m_lines.push_back(Line{m_glyphs.size(), first, top, 0.f});
+    m_lines.push_back(Line{m_glyphs.size(), first, top, 0.f, 0.f});
   };
 
   beginLine(start);
@@ -133,19 +145,19 @@ void TextLayout::LayOut(std::size_t fromLine) const {
     // A word: measure it, then wrap before it if it does not fit on a line that has something on it.
     std::size_t end = i;
     float wordWidth = 0.f;
-    sf::Uint32 prev = previous;
-    while (end < n && text[end] != '\n' && text[end] != '\r' && !isSpace(text[end])) {
+    sf::Uint32 prev = charBefore(text, i);
+    while (end < n && isWordChar(text[end])) {
       if (kerning) wordWidth += font.GetKerning(prev, text[end], m_size);
       wordWidth += advanceOf(text[end]);
       prev = text[end];
       ++end;
     }
-    m_widestWord = std::max(m_widestWord, wordWidth);
     if (wrap && x > 0.f && x + wordWidth > m_wrapWidth) {
       beginLine(i);
       x = 0.f;
       previous = 0;
     }
+    m_lines.back().widestWord = std::max(m_lines.back().widestWord, wordWidth);
     for (std::size_t k = i; k < end; ++k) {
       const sf::Uint32 ch = text[k];
       const float advance = advanceOf(ch);
@@ -164,7 +176,11 @@ void TextLayout::LayOut(std::size_t fromLine) const {
   }
 
   float width = 0.f;
-  for (const Line& line : m_lines) width = std::max(width, line.width);
+  m_widestWord = 0.f;
+  for (const Line& line : m_lines) {
+    width = std::max(width, line.width);
+    m_widestWord = std::max(m_widestWord, line.widestWord);
+  }
   m_size2 = sf::Vector2f(width, static_cast<float>(m_lines.size()) * lineHeight);
 }
 

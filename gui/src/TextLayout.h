@@ -11,7 +11,8 @@ class Font;
 
 // The lines and glyph positions of one text in one font and size, optionally wrapped at a width.
 // Worked out lazily and only again when the text, font, size or wrap width change; text that only
-// grows at its end is laid out from its last line on.
+// grows at its end is laid out from its last line on (or, if that line starts inside a word broken
+// between characters, from the line where the word begins), with the same result as from scratch.
 class TextLayout {
 public:
   struct Glyph {
@@ -24,6 +25,7 @@ public:
     std::size_t firstChar;   // index into the text
     float top;
     float width;
+    float widestWord;  // of the words that start on this line
   };
 
   void SetText(const sf::String& text);
@@ -43,6 +45,7 @@ public:
 
 private:
   void Update() const;
+  std::size_t FirstLineAppendingChanges() const;
   void LayOut(std::size_t fromLine) const;
 
   sf::String m_text;
