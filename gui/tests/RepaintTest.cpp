@@ -230,3 +230,124 @@ TEST_F(RepaintTest, AWindowLargerThanTheTargetPaintsAndUploadsOnlyWhatShows) {
   label->SetText("moved on");
   ExpectSameAsWholeRepaint(window, "relabelled");
 }
+
+// A child of a Fixed may reach out of it, over the window's title bar or over what lies beside
+// the Fixed. Where it lies in the drawing order depends on the earlier siblings it covers: when
+// one of them goes or comes, what the child covers out there must come out as a whole painting
+// gives it too. And where it reaches, it is painted again along with what it covers.
+TEST_F(RepaintTest, DISABLED_AChildReachingOutOfItsFixedIsPaintedWhereItReaches) {
+  enum class Change { MOVED_AWAY, HIDDEN, REMOVED, TO_ANOTHER_WINDOW, SHOWN, MOVED_OVER, COVERED_THEN_RAISED, HOVERED };
+  struct Case {
+    const char* what;
+    Change change;
+    bool beside;  // the Fixed lies below three buttons, else right under the title bar
+    float reach;  // the reaching child's place above the Fixed
+  };
+  const Case cases[] = {
+      {"the sibling under it moves away", Change::MOVED_AWAY, false, -26.f},
+      {"the sibling under it is hidden", Change::HIDDEN, false, -26.f},
+      {"the sibling under it is removed", Change::REMOVED, false, -26.f},
+      {"the sibling under it goes to a Fixed in another window", Change::TO_ANOTHER_WINDOW, false, -26.f},
+      {"a hidden sibling under it is shown", Change::SHOWN, false, -26.f},
+      {"a sibling moves under it", Change::MOVED_OVER, false, -26.f},
+      {"the sibling under it moves away while another window covers it, then it is raised",
+       Change::COVERED_THEN_RAISED, false, -26.f},
+      {"beside: the sibling under it moves away", Change::MOVED_AWAY, true, -20.f},
+      {"beside: a hidden sibling under it is shown", Change::SHOWN, true, -20.f},
+      {"beside: the first button, far above the Fixed, is hovered", Change::HOVERED, true, -60.f},
+  };
+  const sf::Vector2f under(40.f, 0.f), away(120.f, 50.f);
+  for (const Case& c : cases) {
+    auto window = gui::Window::Create(gui::Window::TOPLEVEL);
+    window->SetTitle("a title under the label");
+    window->SetPosition(sf::Vector2f(10.f, 40.f));
+    auto fixed = gui::Fixed::Create();
+    fixed->SetRequisition(sf::Vector2f(200.f, 80.f));
+    auto sibling = gui::Label::Create("aaaa");
+    fixed->Put(sibling, c.change == Change::MOVED_OVER ? away : under);
+    sibling->Show(c.change != Change::SHOWN);
+    auto reaching = gui::Label::Create("bbbbbbbbbb\nbbbbbbbbbb");  // translucent background
+    reaching->SetClass("c1");
+    fixed->Put(reaching, sf::Vector2f(0.f, c.reach));
+    auto first = gui::Button::Create("the first button");
+    if (c.beside) {
+      auto column = gui::Box::Create(gui::Box::Orientation::VERTICAL);
+      column->Pack(first);
+      column->Pack(gui::Button::Create("a second button"));
+      column->Pack(gui::Button::Create("a button beside the Fixed"));
+      column->Pack(fixed);
+      window->Add(column);
+    } else {
+      window->Add(fixed);
+    }
+    auto other = gui::Window::Create(gui::Window::BACKGROUND);
+    auto otherFixed = gui::Fixed::Create();
+    otherFixed->SetRequisition(sf::Vector2f(150.f, 60.f));
+    other->Add(otherFixed);
+    other->SetPosition(c.change == Change::COVERED_THEN_RAISED ? sf::Vector2f(0.f, 20.f) : sf::Vector2f(240.f, 200.f));
+    desktop.Add(window);
+    desktop.Add(other);
+    Frame();
+    switch (c.change) {
+      case Change::MOVED_AWAY:
+      case Change::COVERED_THEN_RAISED:
+        sibling->SetPosition(away);
+        break;
+      case Change::HIDDEN:
+        sibling->Show(false);
+        break;
+      case Change::REMOVED:
+        fixed->Remove(sibling);
+        break;
+      case Change::TO_ANOTHER_WINDOW:
+        otherFixed->Put(sibling, sf::Vector2f(10.f, 10.f));
+        break;
+      case Change::SHOWN:
+        sibling->Show(true);
+        break;
+      case Change::MOVED_OVER:
+        sibling->SetPosition(under);
+        break;
+      case Change::HOVERED:
+        first->SetState(gui::Widget::State::PRELIGHT);
+        break;
+    }
+    if (c.change == Change::COVERED_THEN_RAISED) {
+      Frame();
+      desktop.BringToFront(window);
+    }
+    ExpectSameAsWholeRepaint(window, c.what);
+    desktop.Remove(window);
+    desktop.Remove(other);
+  }
+}
+
+// Of a window wider than the target only the part on the target is painted; a child reaching out of
+// its Fixed onto that part shows there, though the Fixed itself lies beyond it.
+TEST_F(RepaintTest, DISABLED_AChildReachingOntoTheTargetFromAFixedBeyondItShows) {
+  auto window = gui::Window::Create(gui::Window::NO_STYLE);
+  auto row = gui::Box::Create();
+  auto wide = gui::Fixed::Create();
+  wide->SetRequisition(sf::Vector2f(420.f, 20.f));
+  auto fixed = gui::Fixed::Create();
+  fixed->SetRequisition(sf::Vector2f(100.f, 40.f));
+  const sf::Image picture = pattern(60, 20, false);
+  auto image = gui::Image::Create(picture);
+  fixed->Put(image, sf::Vector2f(-60.f, 0.f));
+  row->Pack(wide, false);
+  row->Pack(fixed, false);
+  window->Add(row);
+  desktop.Add(window);
+  const sf::Image frame = Frame();
+  const sf::Vector2f corner = image->GetAbsolutePosition();
+  int onTarget = 0, wrong = 0;
+  for (unsigned y = 0; y < 20; ++y)
+    for (unsigned x = 0; x < 60; ++x) {
+      const sf::Vector2f point = corner + sf::Vector2f(static_cast<float>(x), static_cast<float>(y));
+      if (point.x >= 400.f) continue;
+      ++onTarget;
+      wrong += At(frame, point) != picture.getPixel(x, y) ? 1 : 0;
+    }
+  ASSERT_GT(onTarget, 0) << "part of the picture lies on the target";
+  EXPECT_EQ(wrong, 0) << "of " << onTarget << " pixels of the picture on the target";
+}
