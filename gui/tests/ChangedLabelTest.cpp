@@ -51,7 +51,7 @@ protected:
 };
 
 // Wrapped without a set width, a label asks for the width of its widest word.
-TEST_F(ChangedLabelTest, DISABLED_AWrappedLabelAsksForItsWidestWordNow) {
+TEST_F(ChangedLabelTest, AWrappedLabelAsksForItsWidestWordNow) {
   struct Case {
     const char* what;
     Look before;
@@ -71,10 +71,15 @@ TEST_F(ChangedLabelTest, DISABLED_AWrappedLabelAsksForItsWidestWordNow) {
     expectSameRequisition(*label, *labelOf(c.after), c.what);
   }
 
-  // A theme with a smaller font.
-  gui::Theme::Get().LoadFromString("Label { font-size: 24 }", "large", "");
-  auto label = labelOf({"word"});
-  label->GetRequisition();
-  gui::Theme::Get().LoadFromString(kTheme, "changed", "");
-  expectSameRequisition(*label, *labelOf({"word"}), "after a theme with a smaller font");
+  // The same text under a theme with a smaller or a narrower font.
+  const std::string sans = "Label { font: \"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\" }";
+  const char* const themes[][2] = {{"a smaller theme font", "Label { font-size: 24 }"},
+                                   {"a narrower theme font", sans.c_str()}};
+  for (const auto& theme : themes) {
+    gui::Theme::Get().LoadFromString(kTheme, "changed", "");
+    auto label = labelOf({"extraordinary"});
+    label->GetRequisition();
+    gui::Theme::Get().LoadFromString(std::string(kTheme) + theme[1], "theme", "");
+    expectSameRequisition(*label, *labelOf({"extraordinary"}), theme[0]);
+  }
 }

@@ -213,12 +213,12 @@ protected:
 };
 
 // Painted only where something changed, through render textures.
-TEST_F(FreshTreeTest, DISABLED_RandomChangesPaintWhatAFreshTreePaints) {
+TEST_F(FreshTreeTest, RandomChangesPaintWhatAFreshTreePaints) {
   ExpectRandomChangesPaintWhatAFreshTreePaints(false);
 }
 
 // Drawn directly: every change builds a window whole, so only what the widgets keep can go wrong.
-TEST_F(FreshTreeTest, DISABLED_RandomChangesDrawnDirectlyShowWhatAFreshTreePaints) {
+TEST_F(FreshTreeTest, RandomChangesDrawnDirectlyShowWhatAFreshTreePaints) {
   ExpectRandomChangesPaintWhatAFreshTreePaints(true);
 }
 

@@ -235,7 +235,7 @@ TEST_F(RepaintTest, AWindowLargerThanTheTargetPaintsAndUploadsOnlyWhatShows) {
 // the Fixed. Where it lies in the drawing order depends on the earlier siblings it covers: when
 // one of them goes or comes, what the child covers out there must come out as a whole painting
 // gives it too. And where it reaches, it is painted again along with what it covers.
-TEST_F(RepaintTest, DISABLED_AChildReachingOutOfItsFixedIsPaintedWhereItReaches) {
+TEST_F(RepaintTest, AChildReachingOutOfItsFixedIsPaintedWhereItReaches) {
   enum class Change { MOVED_AWAY, HIDDEN, REMOVED, TO_ANOTHER_WINDOW, SHOWN, MOVED_OVER, COVERED_THEN_RAISED, HOVERED };
   struct Case {
     const char* what;
@@ -324,7 +324,7 @@ TEST_F(RepaintTest, DISABLED_AChildReachingOutOfItsFixedIsPaintedWhereItReaches)
 
 // Of a window wider than the target only the part on the target is painted; a child reaching out of
 // its Fixed onto that part shows there, though the Fixed itself lies beyond it.
-TEST_F(RepaintTest, DISABLED_AChildReachingOntoTheTargetFromAFixedBeyondItShows) {
+TEST_F(RepaintTest, AChildReachingOntoTheTargetFromAFixedBeyondItShows) {
   auto window = gui::Window::Create(gui::Window::NO_STYLE);
   auto row = gui::Box::Create();
   auto wide = gui::Fixed::Create();

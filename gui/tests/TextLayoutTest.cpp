@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "PlainTheme.h"
+#include "Font.h"
 #include "TextLayout.h"
-#include "gui/Label.h"
 
 namespace {
 
@@ -80,40 +79,6 @@ std::vector<std::string> Results(const gui::TextLayout& layout) {
 }
 
 }  // namespace
-
-using TextLayoutTest = PlainTheme;
-
-TEST_F(TextLayoutTest, WrappedLabelAsksForTheWidestWordOfItsCurrentTextAndLook) {
-  // A wrapped label is measured with one text and look, then given another: it must ask for what a
-  // new label with only the second text and look asks for.
-  struct Case {
-    const char* text;
-    std::string look;
-    const char* newText;
-    std::string newLook;
-  };
-  const std::string plain = "Label { padding: 0; border-width: 0; font-size: 12 }";
-  const std::string big = "Label { padding: 0; border-width: 0; font-size: 24 }";
-  const std::string sans =
-      "Label { padding: 0; border-width: 0; font-size: 12; font: \"" + std::string(kDejaVuSans) + "\" }";
-  const Case cases[] = {
-      {"extraordinary", plain, "a b", plain},           // a shorter text
-      {"extraordinary", big, "extraordinary", plain},   // a smaller size
-      {"extraordinary", plain, "extraordinary", sans},  // a narrower font
-  };
-  for (const Case& c : cases) {
-    gui::Theme::Get().LoadFromString(c.look, "look", "");
-    auto label = gui::Label::Create(c.text);
-    label->SetLineWrap(true);
-    label->GetRequisition();
-    gui::Theme::Get().LoadFromString(c.newLook, "new look", "");
-    label->SetText(c.newText);
-    auto fresh = gui::Label::Create(c.newText);
-    fresh->SetLineWrap(true);
-    EXPECT_EQ(label->GetRequisition().x, fresh->GetRequisition().x) << c.text << " -> " << c.newText;
-    EXPECT_EQ(label->GetRequisition().y, fresh->GetRequisition().y) << c.text << " -> " << c.newText;
-  }
-}
 
 // The default font (monospaced, without kerning) and a proportional one with kerning.
 class TextLayoutHistoryTest : public ::testing::Test {
