@@ -11,6 +11,7 @@
 #include "Font.h"
 #include "RenderCache.h"
 #include "Renderer.h"
+#include "TextLayout.h"
 #include "Theme.h"
 #include "gui/Box.h"
 #include "gui/Button.h"
@@ -96,6 +97,32 @@ TEST_F(DrawTest, LabelsPutOverAPictureLieOnTopOfIt) {
   EXPECT_EQ(At(image, {5.f, 5.f}), sf::Color::Red);
   EXPECT_EQ(At(image, {20.f, 39.f}), sf::Color::Blue);
   EXPECT_EQ(At(image, {21.f, 31.f}), sf::Color::Green);
+}
+
+TEST_F(DrawTest, LaterSiblingsLieOverTheInkOfATextReachingPastItsBox) {
+  // The last 'W' of the default font reaches a pixel past the text's box: a sibling put later, right
+  // where the box ends, must still lie over that ink.
+  auto window = gui::Window::Create(gui::Window::NO_STYLE);
+  auto fixed = gui::Fixed::Create();
+  auto text = gui::Label::Create("WWW");
+  fixed->Put(text, sf::Vector2f(10.f, 10.f));
+  window->Add(fixed);
+  desktop.Add(window);
+  text->GetRequisition();  // lays out the text
+  const float right = 10.f + text->GetTextLayout().GetSize().x;
+  const float height = text->GetTextLayout().GetSize().y;
+  auto inked = [&](const sf::Image& image, sf::Color background) {
+    int count = 0;
+    for (float y = 10.f; y < 10.f + height; ++y) count += At(image, {right, y}) != background ? 1 : 0;
+    return count;
+  };
+  ASSERT_GT(inked(Frame(), sf::Color::Green), 0) << "the ink reaches past the text's box";
+
+  auto tag = gui::Label::Create();
+  tag->SetClass("tag");
+  tag->SetRequisition(sf::Vector2f(20.f, 20.f));
+  fixed->Put(tag, sf::Vector2f(right, 10.f));
+  EXPECT_EQ(inked(Frame(), sf::Color::Blue), 0);
 }
 
 TEST_F(DrawTest, ARebuiltWindowDrawsItsNewPictures) {

@@ -322,6 +322,33 @@ TEST_F(RepaintTest, AChildReachingOutOfItsFixedIsPaintedWhereItReaches) {
   }
 }
 
+// A container that is hidden or taken out takes along what its children drew outside it.
+TEST_F(RepaintTest, AFixedThatGoesTakesAlongWhatItsChildrenDrewOutsideIt) {
+  for (const bool removed : {false, true}) {
+    auto window = gui::Window::Create(gui::Window::TOPLEVEL);
+    window->SetPosition(sf::Vector2f(10.f, 10.f));
+    auto column = gui::Box::Create(gui::Box::Orientation::VERTICAL);
+    column->SetRequisition(sf::Vector2f(0.f, 200.f));  // the window keeps its size
+    for (const char* text : {"a first button", "a second button"}) column->Pack(gui::Button::Create(text), false, false);
+    auto fixed = gui::Fixed::Create();
+    fixed->SetRequisition(sf::Vector2f(200.f, 60.f));
+    auto reaching = gui::Label::Create("bbbbbbbbbb\nbbbbbbbbbb");  // over the buttons above
+    reaching->SetClass("c1");
+    fixed->Put(reaching, sf::Vector2f(0.f, -30.f));
+    column->Pack(fixed, false, false);
+    window->Add(column);
+    desktop.Add(window);
+    Frame();
+    if (removed) {
+      column->Remove(fixed);
+    } else {
+      fixed->Show(false);
+    }
+    ExpectSameAsWholeRepaint(window, removed ? "removed" : "hidden");
+    desktop.Remove(window);
+  }
+}
+
 // Of a window wider than the target only the part on the target is painted; a child reaching out of
 // its Fixed onto that part shows there, though the Fixed itself lies beyond it.
 TEST_F(RepaintTest, AChildReachingOntoTheTargetFromAFixedBeyondItShows) {
