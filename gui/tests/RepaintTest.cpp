@@ -328,7 +328,7 @@ TEST_F(RepaintTest, AFixedThatGoesTakesAlongWhatItsChildrenDrewOutsideIt) {
     auto window = gui::Window::Create(gui::Window::TOPLEVEL);
     window->SetPosition(sf::Vector2f(10.f, 10.f));
     auto column = gui::Box::Create(gui::Box::Orientation::VERTICAL);
-    column->SetRequisition(sf::Vector2f(0.f, 200.f));  // the window keeps its size
+    column->SetRequisition(sf::Vector2f(250.f, 200.f));  // the window keeps its size
     for (const char* text : {"a first button", "a second button"}) column->Pack(gui::Button::Create(text), false, false);
     auto fixed = gui::Fixed::Create();
     fixed->SetRequisition(sf::Vector2f(200.f, 60.f));
