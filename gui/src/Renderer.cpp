@@ -97,7 +97,6 @@ void Renderer::Build(const Widget& root, RenderCache& cache, const std::vector<s
     drawnArea = m_partsBounds;
   }
   m_drawn.Reset(drawnArea);
-  m_positions.clear();
   DrawWidget(root, sf::Vector2f(), sf::FloatRect(region));
   cache.Finish();
   // Tiles of a huge picture that no drawing needed lately go back: enough stay for the region twice.
@@ -136,12 +135,10 @@ void Renderer::DrawWidget(const Widget& widget, const sf::Vector2f& offset, cons
 }
 
 Renderer::Position Renderer::Reserve(int slot, const sf::FloatRect& rect) {
-  Position below;
-  for (std::size_t index : m_drawn.FindOverlaps(rect)) below = std::max(below, m_positions[index]);
+  const Position below = m_drawn.Highest(rect, Position{});
   // The same layer if the slot is drawn after what lies below there; else the next layer up.
   const Position position = slot >= below.slot ? Position{below.layer, slot} : Position{below.layer + 1, slot};
-  m_drawn.Add(rect);
-  m_positions.push_back(position);
+  m_drawn.Add(rect, position);
   return position;
 }
 

@@ -74,8 +74,7 @@ private:
   RenderCache* m_cache = nullptr;
   sf::Vector2f m_offset;
   sf::FloatRect m_clip;
-  OverlapGrid m_drawn;                // everything placed so far in this build...
-  std::vector<Position> m_positions;  // ...and where it went, by its number in the grid
+  OverlapGrid<Position> m_drawn;     // everything placed so far in this build, and where it went
   std::vector<sf::Vertex> m_glyphs;   // a text's quads, before it has its place
   std::vector<FontSlot> m_fonts;
   std::vector<PictureTiles*> m_pictures;
