@@ -16,6 +16,13 @@ sf::Rect<T> RectUnion(const sf::Rect<T>& a, const sf::Rect<T>& b) {
   return sf::Rect<T>(left, top, right - left, bottom - top);
 }
 
+// Whether `inner` lies wholly inside `outer`.
+template <typename T>
+bool RectContains(const sf::Rect<T>& outer, const sf::Rect<T>& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
+         inner.top + inner.height <= outer.top + outer.height;
+}
+
 // `rect` grown by `margin` on every side.
 template <typename T>
 sf::Rect<T> RectInflated(const sf::Rect<T>& rect, T margin) {

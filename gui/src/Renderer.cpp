@@ -97,6 +97,7 @@ void Renderer::Build(const Widget& root, RenderCache& cache, const std::vector<s
     drawnArea = m_partsBounds;
   }
   m_drawn.Reset(drawnArea);
+  m_lastRect = sf::FloatRect();
   DrawWidget(root, sf::Vector2f(), sf::FloatRect(region));
   cache.Finish();
   // Tiles of a huge picture that no drawing needed lately go back: enough stay for the region twice.
@@ -135,10 +136,17 @@ void Renderer::DrawWidget(const Widget& widget, const sf::Vector2f& offset, cons
 }
 
 Renderer::Position Renderer::Reserve(int slot, const sf::FloatRect& rect) {
-  const Position below = m_drawn.Highest(rect, Position{});
+  // Inside what was filed last (a background inside its border, a text on its background), nothing
+  // else lies under it that does not lie under that one too: no need to look.
+  const bool inside = RectContains(m_lastRect, rect);
+  const Position below = inside ? m_lastPosition : m_drawn.Highest(rect, Position{});
   // The same layer if the slot is drawn after what lies below there; else the next layer up.
   const Position position = slot >= below.slot ? Position{below.layer, slot} : Position{below.layer + 1, slot};
+  // At the same place inside the last one, it changes no answer of the grid.
+  if (inside && position == m_lastPosition) return position;
   m_drawn.Add(rect, position);
+  m_lastRect = rect;
+  m_lastPosition = position;
   return position;
 }
 

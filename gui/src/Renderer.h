@@ -49,6 +49,7 @@ private:
     bool operator<(const Position& other) const {
       return layer != other.layer ? layer < other.layer : slot < other.slot;
     }
+    bool operator==(const Position& other) const { return layer == other.layer && slot == other.slot; }
   };
   struct FontSlot {
     const Font* font;
@@ -74,7 +75,10 @@ private:
   RenderCache* m_cache = nullptr;
   sf::Vector2f m_offset;
   sf::FloatRect m_clip;
-  OverlapGrid<Position> m_drawn;     // everything placed so far in this build, and where it went
+  OverlapGrid<Position> m_drawn;  // everything placed so far in this build, and where it went
+  // The last rectangle filed in m_drawn, and its place; m_lastRect is empty before the first.
+  sf::FloatRect m_lastRect;
+  Position m_lastPosition;
   std::vector<sf::Vertex> m_glyphs;   // a text's quads, before it has its place
   std::vector<FontSlot> m_fonts;
   std::vector<PictureTiles*> m_pictures;
