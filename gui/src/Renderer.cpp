@@ -89,14 +89,14 @@ void Renderer::Build(const Widget& root, RenderCache& cache, const std::vector<s
   m_parts = parts;
   m_inkMargin = Theme::Get().GetInkMargin();
   const sf::IntRect& region = cache.GetRegion();
-  sf::FloatRect drawnArea(region);
+  sf::FloatRect gridArea(region);
   if (parts && !parts->empty()) {
     sf::IntRect bounds = parts->front();
     for (const sf::IntRect& part : *parts) bounds = RectUnion(bounds, part);
     m_partsBounds = sf::FloatRect(bounds);
-    drawnArea = m_partsBounds;
+    gridArea = m_partsBounds;
   }
-  m_drawn.Reset(drawnArea);
+  m_drawn.Reset(gridArea);
   m_lastRect = sf::FloatRect();
   DrawWidget(root, sf::Vector2f(), sf::FloatRect(region));
   cache.Finish();

@@ -165,7 +165,8 @@ void Widget::Allocate(const sf::FloatRect& allocation) {
   const bool resized = allocation.width != m_allocation.width || allocation.height != m_allocation.height;
   const bool moved = allocation.left != m_allocation.left || allocation.top != m_allocation.top;
   if (!resized && !moved && !m_layoutDirty) return;
-  const sf::FloatRect before = RectMoved(m_drawnArea, m_allocation);
+  const sf::FloatRect drawnBefore = m_drawnArea;
+  const sf::FloatRect before = m_allocation;
   m_allocation = allocation;
   m_layoutDirty = false;
   if (resized) OnResize();
@@ -177,9 +178,11 @@ void Widget::Allocate(const sf::FloatRect& allocation) {
     return;
   }
   if (resized || moved) {
-    // What it drew at the old place and what it draws at the new one, children that reach out included.
-    DamageInParent(before);
-    DamageInParent(RectMoved(m_drawnArea, m_allocation));
+    // What it drew at the old place (seen from the new one) and what it draws now, children that
+    // reach out included.
+    Damage(sf::FloatRect(drawnBefore.left + before.left - allocation.left, drawnBefore.top + before.top - allocation.top,
+                         drawnBefore.width, drawnBefore.height));
+    Redraw();
   } else if (m_paintDirty) {
     Redraw();
   }
@@ -229,14 +232,6 @@ void Widget::Damage(sf::FloatRect rect) const {
   }
   // Nothing to do before the first painting: that one paints everything.
   if (w->m_visible && w->m_renderCache) w->m_renderCache->AddDamage(rect);
-}
-
-void Widget::DamageInParent(sf::FloatRect rect) const {
-  if (m_parent->ClipsChildren()) {
-    const sf::FloatRect& area = m_parent->GetLayoutRect();
-    if (!rect.intersects(sf::FloatRect(0.f, 0.f, area.width, area.height), rect)) return;
-  }
-  static_cast<const Widget*>(m_parent)->Damage(rect);
 }
 
 sf::FloatRect Widget::CalculateDrawnArea() const {

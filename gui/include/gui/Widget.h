@@ -108,8 +108,6 @@ private:
   // Marks `rect` (relative to this widget) for painting in the top-level tree's drawing, widened by
   // the theme's glyph overhang; clipped by ancestors that clip their children.
   void Damage(sf::FloatRect rect) const;
-  // The same for `rect` relative to the parent, where this widget draws (clipped if the parent clips).
-  void DamageInParent(sf::FloatRect rect) const;
 
   Container* m_parent = nullptr;
   Signal m_signals[2];
